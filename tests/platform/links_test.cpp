@@ -1,0 +1,28 @@
+#include "support/fake_platform.h"
+#include "support/log_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace corvanta {
+namespace {
+
+TEST(Links, OpensOnlyWebMailAndStoreLinks) {
+    FakeLinks links;
+    LogRecorder log;
+    const std::vector<std::string> allowed{"http://a.test", "https://a.test/?q=1", "mailto:a@a.test?subject=x",
+                                           "market://details?id=a"};
+    for (const std::string& url : allowed)
+        links.Open(url);
+    for (const char* url : {"", "file:///etc/passwd", "--help", "/bin/sh", "javascript:1", "https://a.test/\nx"})
+        links.Open(url);
+
+    EXPECT_EQ(links.opened, allowed);
+    EXPECT_EQ(log.messages().size(), 6u);
+}
+
+TEST(Links, EscapesEverythingThatMeansSomethingInAQuery) {
+    EXPECT_EQ(Links::EscapeUrl("a-Z_9 +&=?%\n★"), "a-Z_9+%2B%26%3D%3F%25%0A%E2%98%85");
+}
+
+} // namespace
+} // namespace corvanta
