@@ -34,6 +34,11 @@ Event<const LogMessage&>& Log::MessageReceived() {
     return event;
 }
 
+Event<const std::string&>& Log::AnomalyReported() {
+    static Event<const std::string&> event;
+    return event;
+}
+
 void Log::Write(LogKind kind, std::string text) {
     static int nesting = 0;
     if (nesting >= MAX_NESTING || !MessageReceived().hasListeners()) {

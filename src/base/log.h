@@ -30,6 +30,10 @@ Event<const LogMessage&>& MessageReceived();
 void Write(LogKind kind, std::string text);
 void Exception(const std::exception& exception);
 
+/// Tells the error reporter, in a word or two, of something that should never happen.
+Event<const std::string&>& AnomalyReported();
+inline void Anomaly(const std::string& what) { AnomalyReported()(what); }
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogKind::Log, fmt::format(format, std::forward<Args>(args)...));

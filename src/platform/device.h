@@ -25,6 +25,7 @@ struct DeviceInfo {
     std::string operatingSystem;
     SystemLanguage language = SystemLanguage::English;
     DevicePlatform platform = DevicePlatform::Linux;
+    std::string decimalSeparator = ".";
 };
 
 class Device : public Service<Device> {

@@ -1,0 +1,47 @@
+// The design database: every profile, and the name of the one being played. A profile keeps its address while it is
+// listed. Whoever makes a profile current also calls its Init. Reading throws JsonError; ToJson gives the text back.
+#pragma once
+
+#include "base/build_info.h"
+#include "data/design/static_database.h"
+
+namespace corvanta {
+
+class Profiles {
+public:
+    std::string current;
+    std::vector<std::shared_ptr<StaticDatabase>> dbs;
+
+    /// Reads database.json and the design assets beside it.
+    static Profiles Load(const std::filesystem::path& assetFolder = BuildInfo::assetFolder());
+
+    /// Reads a whole design, without texts, from one object with the members "buildings", "researches", "upgrades",
+    /// "stations" and "database".
+    static Profiles Read(const JsonReader& design);
+
+    /// Null when no profile has the current name.
+    StaticDatabase* Current() const { return Find(current); }
+    std::vector<std::string> GetNames() const;
+    void SetCurrent(std::string name) { current = std::move(name); }
+
+    /// The first profile is called "default", later ones "profile" and a random number.
+    StaticDatabase& AddAndSetCurrent();
+
+    /// Makes the last of the others current. False, with nothing changed, when there is no other.
+    bool RemoveCurrent();
+
+    /// False, with nothing changed, when the name is taken or no profile is current.
+    bool RenameCurrent(const std::string& name);
+
+    void Fields(JsonFields& fields);
+
+private:
+    static Profiles Assemble(const JsonReader& database, DesignAssets assets);
+
+    StaticDatabase* Find(std::string_view name) const;
+    std::string FreeName() const;
+
+    std::shared_ptr<DesignAssets> assets_ = std::make_shared<DesignAssets>();
+};
+
+} // namespace corvanta

@@ -1,0 +1,61 @@
+#include "data/player_save.h"
+
+#include "base/json.h"
+#include "data/settings.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+
+namespace corvanta {
+
+TimeSpan EconomicSave::GetSpentTime() const { return Clock::Instance().utcNow() - DateTime(lastTick); }
+
+bool ObstacleSave::IsRemoved() const { return damage >= Settings::OBSTACLE_HP; }
+
+const ObstacleSave* StationSave::GetObstacleAt(Point pos) const {
+    const auto found = std::ranges::find(modifiedObstacles, pos, &ObstacleSave::pos);
+    return found == modifiedObstacles.end() ? nullptr : &*found;
+}
+
+void EconomicSave::Fields(JsonFields& fields) {
+    fields("premiumLevel", premiumLevel);
+    fields("moneyProductionMultiplier", moneyProductionMultiplier);
+    fields("moneyProductionMultiplierUnlockTime", moneyProductionMultiplierUnlockTime);
+    fields("buildingsBoostMultiplier", buildingsBoostMultiplier);
+    fields("buildingsBoostExpireTime", buildingsBoostExpireTime);
+    fields("currentSkin", currentSkin)("lastTick", lastTick);
+    fields("money", money)("maxMoney", maxMoney)("energy", energy)("science", science);
+}
+
+void ObstacleSave::Fields(JsonFields& fields) { fields("pos", pos)("damage", damage); }
+
+void StationSave::Fields(JsonFields& fields) {
+    fields("id", id)("isPaid", isPaid)("modifiedObstacles", modifiedObstacles);
+}
+
+void BuildingSave::Fields(JsonFields& fields) { fields("p", p)("t", t); }
+void BuildingPackSave::Fields(JsonFields& fields) { fields("buildingId", buildingId)("l", "coords", l); }
+void EngineersSave::Fields(JsonFields& fields) { fields("p", p)("t", t); }
+void ResearchSave::Fields(JsonFields& fields) { fields("id", id); }
+void UpgradeSave::Fields(JsonFields& fields) { fields("id", id)("level", level); }
+
+void MapSave::Fields(JsonFields& fields) {
+    fields("id", id)("stations", stations)("buildings", buildings)("engineers", engineers);
+    fields("researches", researches)("upgrades", upgrades);
+}
+
+void ObstacleToolSave::Fields(JsonFields& fields) { fields("type", type)("count", count); }
+
+void InventorySave::Fields(JsonFields& fields) {
+    fields("tools", tools)("skins", skins)("allObstaclesRemoved", allObstaclesRemoved);
+}
+
+void TutorialSave::Fields(JsonFields& fields) { fields("stage", stage); }
+void BuildingProtoSave::Fields(JsonFields& fields) { fields("buildingId", buildingId)("upgradeLevel", upgradeLevel); }
+void BuildingsProtoSave::Fields(JsonFields& fields) { fields("buildings", buildings); }
+
+void PlayerSave::Fields(JsonFields& fields) {
+    fields("economic", economic)("map", map)("inventory", inventory)("tutorial", tutorial)("proto", proto);
+}
+
+} // namespace corvanta
