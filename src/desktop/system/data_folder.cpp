@@ -1,0 +1,127 @@
+#include "desktop/system/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace corvanta {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(error)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (descriptor_ < 0)
+            Fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0)
+            close(descriptor_);
+    }
+
+    int descriptor() const { return descriptor_; }
+    int Release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string content;
+    std::array<char, 1 << 16> buffer;
+    while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.descriptor(), buffer.data(), buffer.size()))) {
+        if (count < 0)
+            Fail("read", path);
+        content.append(buffer.data(), count);
+    }
+    return content;
+}
+
+std::filesystem::path DataFolder::DefaultPath() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome == '/')
+        return std::filesystem::path(dataHome) / "corvanta";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/corvanta";
+    throw FileError("There is nowhere to keep the save: neither XDG_DATA_HOME nor HOME is set");
+}
+
+DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (error)
+        Fail("create", path_, error.value());
+
+    // A file system without locks is no reason to refuse to play; only a lock that is held is.
+    OpenFile folder(path_, O_RDONLY | O_DIRECTORY);
+    if (flock(folder.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FileError(fmt::format("Corvanta is already running on {}", path_.string()));
+    descriptor_ = folder.Release();
+}
+
+DataFolder::~DataFolder() { close(descriptor_); }
+
+bool DataFolder::Exists(const std::string& name) {
+    const std::string path = CheckedPathOf(name);
+    if (access(path.c_str(), F_OK) == 0)
+        return true;
+    if (errno != ENOENT)
+        Fail("look for", path);
+    return false;
+}
+
+std::string DataFolder::Read(const std::string& name) { return ReadWholeFile(CheckedPathOf(name)); }
+
+void DataFolder::Write(const std::string& name, std::string_view content) {
+    const std::string path = CheckedPathOf(name);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!content.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file.descriptor(), content.data(), content.size()));
+        if (count < 0)
+            Fail("write", path);
+        content.remove_prefix(count);
+    }
+    if (close(file.Release()) != 0)
+        Fail("write", path);
+}
+
+void DataFolder::Sync(const std::string& name) {
+    const std::string path = CheckedPathOf(name);
+    const OpenFile file(path, O_RDONLY);
+    if (fsync(file.descriptor()) != 0)
+        Fail("sync", path);
+}
+
+void DataFolder::Rename(const std::string& from, const std::string& to) {
+    const std::string source = CheckedPathOf(from);
+    const std::string target = CheckedPathOf(to);
+    if (rename(source.c_str(), target.c_str()) != 0)
+        Fail("rename", source);
+}
+
+void DataFolder::SyncFolder() {
+    // Some file systems cannot sync a folder at all, and say so with EINVAL.
+    if (fsync(descriptor_) != 0 && errno != EINVAL)
+        Fail("sync", path_);
+}
+
+std::string DataFolder::CheckedPathOf(const std::string& name) const {
+    if (!IsPlainName(name))
+        throw FileError(fmt::format("{:?} is not a plain file name", name));
+    return PathOf(name);
+}
+
+} // namespace corvanta

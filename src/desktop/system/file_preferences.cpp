@@ -1,0 +1,47 @@
+#include "desktop/system/file_preferences.h"
+
+#include "base/json.h"
+
+namespace corvanta {
+namespace {
+
+Preferences::Value ReadValue(const JsonReader& value) {
+    if (value.isString())
+        return value.As<std::string>();
+    if (value.isWholeNumber())
+        return value.As<int>();
+    return value.As<float>();
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(Files& files) : file_(files, "preferences.json") {
+    file_.Load([this](const JsonReader& document) {
+        Values values;
+        for (const auto& [key, value] : document.members())
+            if (value)
+                values[key] = ReadValue(value);
+        values_ = attempted_ = values;
+    });
+}
+
+FilePreferences::~FilePreferences() {
+    if (lastSaveFailed_ || values_ != attempted_)
+        Save();
+}
+
+void FilePreferences::Save() {
+    JsonWriter writer;
+    writer.BeginObject();
+    for (const auto& entry : values_)
+        std::visit([&](const auto& value) { writer.Member(entry.first, value); }, entry.second);
+    attempted_ = values_;
+    lastSaveFailed_ = !file_.Save(writer.EndObject().text());
+}
+
+void FilePreferences::Poll() {
+    if (values_ != attempted_)
+        Save();
+}
+
+} // namespace corvanta

@@ -1,0 +1,137 @@
+#include "base/build_info.h"
+#include "desktop/stand_ins/local_ads.h"
+#include "desktop/stand_ins/local_notifications.h"
+#include "desktop/stand_ins/local_store.h"
+#include "support/fake_clock.h"
+#include "support/fake_files.h"
+#include "support/log_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace corvanta {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+/// One run of a game that leaves every purchase pending.
+struct StoreRun final : Owner, IStoreListener {
+    LocalStore store;
+    std::vector<Product> purchases;
+    std::vector<PurchaseFailureReason> failures;
+
+    explicit StoreRun(Files& files)
+        : store(BuildInfo::assetFolder() / "store.json", files, [](auto key) { return "<" + std::string(key) + ">"; }) {
+        store.SheetOpened.Subscribe(*this, [](const Product&) {});
+        store.Initialize(*this, *this, {{"tools_40"}, {"unlisted"}});
+        store.Poll();
+    }
+
+    void Buy(void (LocalStore::*answer)()) {
+        store.InitiatePurchase(store.FindProduct("tools_40").value(), "");
+        (store.*answer)();
+        store.Poll();
+    }
+
+    void OnInitialized() override {}
+    void OnInitializeFailed(InitializationFailureReason) override { ADD_FAILURE(); }
+    void OnPurchaseFailed(const Product*, PurchaseFailureReason reason) override { failures.push_back(reason); }
+    PurchaseAnswer ProcessPurchase(const Product& product) override {
+        purchases.push_back(product);
+        return PurchaseAnswer::Pending;
+    }
+};
+
+TEST(LocalStore, SellsWhatIsBothRegisteredAndListed) {
+    FakeFiles files;
+    const StoreRun run(files);
+
+    EXPECT_EQ(run.store.FindProduct("tools_40")->metadata.localizedPriceString, "$1.99");
+    EXPECT_EQ(run.store.FindProduct("tools_40")->metadata.localizedTitle, "<Product.Tools40>");
+    EXPECT_FALSE(run.store.FindProduct("unlisted")->availableToPurchase);
+    EXPECT_FALSE(run.store.FindProduct("tools_100"));
+}
+
+TEST(LocalStore, ReportsAPurchaseAtEveryStartUntilItIsConfirmed) {
+    FakeFiles files;
+    std::vector<Product> bought;
+    {
+        StoreRun run(files);
+        run.Buy(&LocalStore::Confirm);
+        run.Buy(&LocalStore::Confirm);
+        bought = run.purchases;
+    }
+    {
+        StoreRun run(files);
+        EXPECT_EQ(run.purchases, bought);
+        run.store.ConfirmPendingPurchase(bought.at(0));
+    }
+    EXPECT_THAT(StoreRun(files).purchases, ElementsAre(bought.at(1)));
+}
+
+TEST(LocalStore, APurchaseFailsWhenCancelledOrWhenItCannotBeNoted) {
+    LogRecorder log;
+    FakeFiles files;
+    StoreRun run(files);
+    run.Buy(&LocalStore::Cancel);
+    files.shouldFail = [](auto, auto) { return true; };
+    run.Buy(&LocalStore::Confirm);
+
+    EXPECT_THAT(run.failures, ElementsAre(PurchaseFailureReason::Cancelled, PurchaseFailureReason::Unknown));
+    EXPECT_THAT(run.purchases, IsEmpty());
+}
+
+TEST(LocalAds, RewardsOnlyAnAdWatchedToItsEnd) {
+    LocalAds ads;
+    Owner owner;
+    std::string heard;
+    AdEvents& events = ads.EventsOf(AdFormat::Rewarded);
+    events.DisplayFailed.Subscribe(owner, [&](const auto&, int) { heard += "failed "; });
+    events.ReceivedReward.Subscribe(owner, [&](const auto&) { heard += "reward "; });
+    events.Hidden.Subscribe(owner, [&](const auto&) { heard += "hidden "; });
+    const auto watch = [&](double seconds) {
+        ads.Load(AdFormat::Rewarded, "unit");
+        ads.Poll();
+        ads.Show(AdFormat::Rewarded, "unit", "Offer");
+        ads.Advance(seconds);
+        ads.Close();
+        ads.Close();
+        ads.Poll();
+        EXPECT_FALSE(ads.IsReady(AdFormat::Rewarded, "unit"));
+        return std::exchange(heard, {});
+    };
+
+    EXPECT_EQ(watch(60), "failed ") << "nobody draws the placeholder";
+    ads.PlaceholderOpened.Subscribe(owner, [](const auto&) {});
+    EXPECT_EQ(watch(LocalAds::REWARDED_SECONDS - 0.1), "hidden ");
+    EXPECT_EQ(watch(LocalAds::REWARDED_SECONDS), "reward hidden ");
+}
+
+TEST(LocalNotifications, ShowsOnceWhatFallsDueWhileMinimised) {
+    FakeFiles files;
+    FakeClock clock;
+    clock.zoneOffset = 3h;
+    std::vector<std::string> shown;
+    const auto show = [&](const std::string&, const Notification& each) { shown.push_back(each.text); };
+    {
+        LocalNotifications earlierRun(files, clock, show);
+        for (const int hours : {1, 2, 3})
+            earlierRun.Schedule({.text = std::to_string(hours), .fireTime = clock.localNow() + hours * 1h});
+    }
+    LocalNotifications notifications(files, clock, show);
+
+    clock.Advance(1h);
+    notifications.Poll(false);
+    notifications.Poll(true);
+    clock.Advance(1h);
+    notifications.Poll(true);
+    notifications.Poll(true);
+    notifications.CancelAll();
+    clock.Advance(1h);
+    notifications.Poll(true);
+
+    EXPECT_THAT(shown, ElementsAre("2"));
+}
+
+} // namespace
+} // namespace corvanta

@@ -1,0 +1,143 @@
+#include "base/build_info.h"
+#include "base/json.h"
+#include "desktop/desktop_platform.h"
+#include "desktop/system/settings_file.h"
+#include "loopback/loopback_server.h"
+#include "support/fake_files.h"
+#include "support/log_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace corvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+class Desktop : public Test {
+protected:
+    ~Desktop() override { fs::remove_all(folder); }
+
+    static fs::path MakeFolder() {
+        std::string path = fs::temp_directory_path() / "corvanta-XXXXXX";
+        return mkdtemp(path.data());
+    }
+
+    const fs::path folder = MakeFolder();
+};
+
+TEST_F(Desktop, FilesStayInsideTheFolderAndReportFailures) {
+    DataFolder files(folder / "not/yet/there");
+    const std::string content(200'000, '\0');
+    files.WriteSafely("save.json", content);
+
+    EXPECT_TRUE(files.Read("save.json") == content);
+    EXPECT_FALSE(files.Exists("save.json_"));
+    EXPECT_THROW(files.Read("missing"), FileError);
+    EXPECT_THROW(files.Write("../outside", "x"), FileError);
+    fs::create_symlink("/dev/full", files.PathOf("save.json_"));
+    EXPECT_THROW(files.WriteSafely("save.json", "new"), FileError);
+    EXPECT_TRUE(files.Read("save.json") == content);
+}
+
+TEST_F(Desktop, ASecondCopyIsRefusedAndLeavesTheFirstsLogAlone) {
+    DesktopPlatform first(folder);
+    Log::Info("still here");
+
+    EXPECT_THAT([&] { DesktopPlatform second(folder); }, ThrowsMessage<FileError>(HasSubstr("already running")));
+    EXPECT_THAT(ReadWholeFile(folder / "corvanta.log"), HasSubstr("still here"));
+}
+
+TEST_F(Desktop, ARestartKeepsPreferencesAndDeviceIdButNotTheLog) {
+    std::string id;
+    {
+        DesktopPlatform platform(folder);
+        id = Device::Instance().info().uniqueId;
+        Preferences::Instance().SetInt("int", -3);
+        Preferences::Instance().SetFloat("float", 2);
+        platform.Poll();
+        EXPECT_THAT(ReadWholeFile(folder / "preferences.json"), HasSubstr("float"));
+        Preferences::Instance().SetString("text", "\"7\"\n");
+        Log::Info("first run");
+    }
+    DesktopPlatform platform(folder);
+    Log::Info("second run");
+
+    EXPECT_EQ(Device::Instance().info().uniqueId, id);
+    EXPECT_EQ(Preferences::Instance().GetInt("int"), -3);
+    EXPECT_EQ(Preferences::Instance().GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::Instance().GetString("text"), "\"7\"\n");
+    EXPECT_THAT(ReadWholeFile(folder / "corvanta.log"), AllOf(HasSubstr("second run"), Not(HasSubstr("first run"))));
+}
+
+TEST_F(Desktop, ALineFileKeepsItsNewestLinesWithinBounds) {
+    for (int run = 0; run < 2; ++run) {
+        LineFile file(folder / "lines", 10);
+        for (const char* line : {"aaaa", "bbbb", "cccc"})
+            file.Append(line);
+    }
+    EXPECT_EQ(ReadWholeFile(folder / "lines.1"), "cccc\naaaa\n");
+    EXPECT_EQ(ReadWholeFile(folder / "lines"), "bbbb\ncccc\n");
+}
+
+TEST_F(Desktop, AnalyticsEventsAreJsonLinesWithTypedValues) {
+    DesktopPlatform platform(folder);
+    EngineAnalyticsService::Instance().SendCustom("bought", {{"id", 2}, {"isPaid", true}, {"note", "a\nb"}});
+
+    EXPECT_THAT(ReadWholeFile(folder / "analytics-engine.jsonl"),
+                EndsWith(R"("event":"bought","parameters":{"id":2,"isPaid":true,"note":"a\nb"}})"
+                         "\n"));
+}
+
+TEST_F(Desktop, ProgramsGetTheirArgumentsUntouchedByAShell) {
+    LogRecorder log;
+    Launcher launcher;
+    const fs::path awkward = folder / "a b; $(true) *";
+    launcher.Start({"touch", awkward});
+    launcher.Start({"corvanta-no-such-program"});
+
+    EXPECT_TRUE(PollUntil([&] { launcher.Poll(); }, [&] { return fs::exists(awkward); }));
+    EXPECT_TRUE(log.Contains("Cannot start corvanta-no-such-program"));
+}
+
+TEST(FilePreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+    for (const std::string broken : {"{\"lang\": ", "[1]", "{\"lang\": {}}"}) {
+        LogRecorder log;
+        FakeFiles files;
+        files.contents["preferences.json"] = broken;
+        files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Rename"; };
+        FilePreferences preferences(files);
+        preferences.SetInt("su", 1);
+        preferences.Poll();
+        EXPECT_EQ(files.contents["preferences.json"], broken);
+
+        log.Clear();
+        preferences.Poll();
+        EXPECT_THAT(log.messages(), IsEmpty()) << "a failed save is not repeated every frame";
+
+        files.shouldFail = {};
+        preferences.Save();
+        EXPECT_EQ(files.contents["preferences.json.bad"], broken);
+        EXPECT_EQ(files.contents["preferences.json"], R"({"su":1})");
+    }
+}
+
+TEST(SettingsFile, ShipsWithoutAddressesAndTakesOnlyASoundOverride) {
+    LogRecorder log;
+    FakeFiles files;
+    const auto load = [&] { return LoadDeploymentSettings(BuildInfo::assetFolder(), files); };
+    EXPECT_EQ(load().ServerUrl("/hello"), "");
+    EXPECT_EQ(load().remoteConfigUrl, "");
+
+    files.contents["settings.json"] = R"({"server": "https://a.test/"})";
+    EXPECT_EQ(load().ServerUrl("/hello"), "https://a.test/hello");
+    EXPECT_NE(load().appIdentifier, "");
+    EXPECT_THAT(log.failures(), IsEmpty());
+
+    files.contents["settings.json"] = R"({"server": "https://a.test", "chatUrl": 5})";
+    EXPECT_EQ(load().server, "");
+    EXPECT_THAT(log.failures(), ElementsAre(HasSubstr("settings.json: chatUrl")));
+}
+
+} // namespace
+} // namespace corvanta
