@@ -17,6 +17,18 @@ const ObstacleSave* StationSave::GetObstacleAt(Point pos) const {
     return found == modifiedObstacles.end() ? nullptr : &*found;
 }
 
+void PlayerSave::ResetForAscension() {
+    economic.money = Settings::PLAYER_START_MONEY;
+    economic.maxMoney = economic.energy = economic.science = EngNotation::zero;
+    economic.lastTick = 0;
+
+    MapSave next{.id = map.id};
+    for (const StationSave& station : map.stations)
+        if (station.isPaid)
+            next.stations.push_back({station.id, true});
+    map = std::move(next);
+}
+
 void EconomicSave::Fields(JsonFields& fields) {
     fields("premiumLevel", premiumLevel);
     fields("moneyProductionMultiplier", moneyProductionMultiplier);

@@ -140,6 +140,9 @@ struct PlayerSave {
     bool IsNewGame() const { return newGame_; }
     void SetNewGame(bool newGame) { newGame_ = newGame; }
 
+    /// Back to the start of the level that map.id already names. What was paid for in the store stays.
+    void ResetForAscension();
+
     void Fields(JsonFields& fields);
 
 private:

@@ -46,6 +46,17 @@ TEST(PlayerSave, AnObstacleIsGoneAtFourDamage) {
     EXPECT_EQ(station.GetObstacleAt({6, 5}), nullptr);
 }
 
+TEST(PlayerSave, AnAscensionKeepsOnlyWhatLasts) {
+    PlayerSave save = Read(FULL_SAVE);
+    save.map.stations.push_back({.id = 2, .isPaid = false});
+    save.ResetForAscension();
+
+    EXPECT_EQ(ToJson(save.map), ToJson(MapSave{.id = 3, .stations = {{4, true}}}));
+    EXPECT_EQ(ToJson(save.economic), ToJson(EconomicSave{2, 1.25f, 17, 11, 40, SkinType::Skin2, 0, {10, 0}}));
+    EXPECT_EQ(ToJson(save.inventory), ToJson(Read(FULL_SAVE).inventory));
+    EXPECT_EQ(save.tutorial.stage, 12);
+}
+
 TEST(PlayerSave, TimeAwayIsNegativeAfterTheClockWasSetBack) {
     FakeClock clock;
     const EconomicSave economic{.lastTick = clock.utc.ticks()};
