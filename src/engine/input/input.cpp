@@ -1,0 +1,92 @@
+#include "engine/input/input.h"
+
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace corvanta {
+
+bool Input::WentDown(MouseButton button) { return std::ranges::count(Instance().presses_, button, &Press::button) > 0; }
+
+bool Input::WentUp(MouseButton button) {
+    return std::ranges::count(Instance().releases_, button, &Release::button) > 0;
+}
+
+bool Input::WentDown(Key key) { return std::ranges::count(Instance().keys_, key) > 0; }
+
+bool Input::anyKeyOrButtonWentDown() { return !Instance().keys_.empty() || !Instance().presses_.empty(); }
+
+std::optional<Vec2> Input::releasePosition() {
+    for (const Release& release : Instance().releases_)
+        if (release.button == MouseButton::Left)
+            return release.position;
+    return std::nullopt;
+}
+
+void Input::SetFocus(SceneObject& object, KeyboardFocus& focus) {
+    Input& self = Instance();
+    if (self.focusObject_.get() != &object)
+        ClearFocus();
+    self.focusObject_ = object;
+    self.focus_ = &focus;
+}
+
+void Input::ClearFocus() {
+    if (std::exchange(Instance().focusObject_, {}))
+        Instance().focus_->OnFocusLost();
+}
+
+void Input::Dispatch() {
+    presses_.clear();
+    releases_.clear();
+    keys_.clear();
+    if (focusObject_ && !focusObject_->isEnabled())
+        ClearFocus();
+
+    for (const Message& message : std::exchange(queue_, {})) {
+        Scene::Instance().UpdateLayouts();
+        Guarded([&] { std::visit([this](const auto& content) { Route(content); }, message); });
+    }
+    router_.RefreshHover();
+}
+
+void Input::Route(const Press& press) {
+    presses_.push_back(press);
+    position_ = press.position;
+    if (press.button != MouseButton::Left)
+        return;
+
+    if (focusObject_ && std::ranges::count(Scene::Instance().RaycastAll(position_), focusObject_.get()) == 0)
+        ClearFocus();
+    router_.Press(press.id, position_);
+}
+
+void Input::Route(const Release& release) {
+    releases_.push_back(release);
+    position_ = release.position;
+    if (release.button == MouseButton::Left)
+        router_.Release(release.id, position_);
+}
+
+void Input::Route(const Move& move) {
+    position_ = move.position;
+    router_.Move(move.id, position_);
+}
+
+void Input::Route(const Wheel& wheel) { router_.Wheel(position_, wheel.notches); }
+
+void Input::Route(Key key) {
+    if (focusObject_)
+        focus_->OnKey(key);
+    else
+        keys_.push_back(key);
+}
+
+void Input::Route(const Text& text) {
+    if (focusObject_)
+        focus_->OnText(text.text);
+}
+
+void Input::Route(Cancel) { router_.CancelAll(); }
+
+} // namespace corvanta

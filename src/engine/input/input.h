@@ -1,0 +1,93 @@
+// The player's mouse, fingers and keys. The platform (or a test) posts what happens; at the start of the next frame
+// it is routed to the scene's objects, and for the rest of that frame it can be asked about.
+#pragma once
+
+#include "base/service.h"
+#include "engine/input/pointer_router.h"
+
+#include <variant>
+
+namespace corvanta {
+
+enum class MouseButton { Left, Right };
+enum class Key { Other, F, Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+
+/// What takes the keyboard while the player types.
+class KeyboardFocus {
+public:
+    virtual void OnText(std::string_view text) = 0;
+    virtual void OnKey(Key key) = 0;
+    virtual void OnFocusLost() = 0;
+
+protected:
+    ~KeyboardFocus() = default;
+};
+
+class Input : public Service<Input> {
+public:
+    // What can be posted. A finger counts as the left button.
+    struct Press {
+        Vec2 position;
+        int id = MOUSE_POINTER;
+        MouseButton button = MouseButton::Left;
+    };
+    struct Release {
+        Vec2 position;
+        int id = MOUSE_POINTER;
+        MouseButton button = MouseButton::Left;
+    };
+    struct Move {
+        Vec2 position;
+        int id = MOUSE_POINTER;
+    };
+    struct Wheel {
+        Vec2 notches;
+    };
+    struct Text {
+        std::string text;
+    };
+    struct Cancel {};
+    using Message = std::variant<Press, Release, Move, Wheel, Key, Text, Cancel>;
+
+    static void Post(Message message) { Instance().queue_.push_back(std::move(message)); }
+
+    /// Where the pointer that moved last is, on the screen.
+    static Vec2 pointerPosition() { return Instance().position_; }
+
+    static bool WentDown(MouseButton button);
+    static bool WentUp(MouseButton button);
+
+    /// False for keys that went to the keyboard focus.
+    static bool WentDown(Key key);
+    static bool anyKeyOrButtonWentDown();
+
+    /// Where the left button or a finger was first released in this frame.
+    static std::optional<Vec2> releasePosition();
+
+    /// Gives the keyboard to an object until it is disabled, a press lands elsewhere, or ClearFocus.
+    static void SetFocus(SceneObject& object, KeyboardFocus& focus);
+    static void ClearFocus();
+    static bool hasKeyboardFocus() { return static_cast<bool>(Instance().focusObject_); }
+
+    void Dispatch();
+
+private:
+    void Route(const Press& press);
+    void Route(const Release& release);
+    void Route(const Move& move);
+    void Route(const Wheel& wheel);
+    void Route(Key key);
+    void Route(const Text& text);
+    void Route(Cancel);
+
+    std::vector<Message> queue_;
+    std::vector<Press> presses_;
+    std::vector<Release> releases_;
+    std::vector<Key> keys_;
+    Vec2 position_{0};
+    PointerRouter router_;
+    Handle<SceneObject> focusObject_;
+    KeyboardFocus* focus_ = nullptr;
+};
+
+} // namespace corvanta

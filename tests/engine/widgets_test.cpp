@@ -1,0 +1,154 @@
+#include "driver/screen_driver.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/world/box_collider.h"
+#include "engine/world/camera.h"
+#include "support/log_recorder.h"
+
+#include <gmock/gmock.h>
+
+namespace corvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr FieldLook LOOK{"ui/frames/input", "ui/frames/input_focused", "ui/icons/arrow_down"};
+
+struct WidgetsTest : testing::Test, ScreenDriver {
+    ~WidgetsTest() override { EXPECT_THAT(log.failures(), IsEmpty()); }
+
+    ScrollView& AddListOfButtons() {
+        auto& list = canvas.Add<ScrollView>("list", Place::BottomLeft({0, 0}, {400, 500}));
+        auto& rows = list.SetContent<Column>(20.f);
+        for (int i = 0; i < 30; ++i)
+            rows.Add<Button>(std::to_string(i), Place::Top(0, 100)).OnClick([this, i] { picked.push_back(i); });
+        return list;
+    }
+
+    std::vector<int> picked;
+    LogRecorder log;
+    Engine engine;
+    Widget& canvas = Scene::Instance().canvas();
+};
+
+TEST_F(WidgetsTest, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
+    auto& panel = canvas.Add("panel", Place::TopLeft({100, 20}, {400, 300}));
+    auto& corner = panel.Add("corner", Place::BottomRight({10, 10}, {50, 50}));
+    auto& strip = panel.Add("strip", Place::Top(10, 40).InsetX(30, 70));
+    panel.SetSize({600, 500});
+    EXPECT_EQ(corner.screenRect(), (Rect{{640, 1410}, {690, 1460}}));
+    EXPECT_EQ(strip.screenRect(), (Rect{{130, 1850}, {630, 1890}}));
+}
+
+TEST_F(WidgetsTest, AListTellsTapsFromDragsClipsItsRowsAndGlidesToRest) {
+    ScrollView& list = AddListOfButtons();
+    TapAt({200, 330});
+    EXPECT_THAT(picked, ElementsAre(1));
+
+    Drag({200, 50}, {200, 450});
+    const float released = list.offset();
+    Wait(3);
+    EXPECT_GT(list.offset(), released + 100);
+    TapAt({200, 550});
+    EXPECT_THAT(picked, ElementsAre(1));
+
+    Wheel({200, 200}, 100);
+    Drag({200, 450}, {200, 50});
+    EXPECT_LT(list.offset(), 0);
+    Wait(1);
+    EXPECT_EQ(list.offset(), 0);
+
+    Tap("list/29");
+    EXPECT_THAT(picked, ElementsAre(1, 29));
+}
+
+TEST_F(WidgetsTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
+    auto& button = canvas.Add<Button>("button", Place::BottomLeft({0, 0}, {200, 200}));
+    button.OnClick([&] {
+        button.Destroy();
+        picked.push_back(1);
+    });
+    Drag({100, 100}, {500, 100});
+    button.SetInteractable(false);
+    Tap("button");
+    EXPECT_THAT(picked, IsEmpty());
+
+    button.SetInteractable(true);
+    Tap("button");
+    EXPECT_THAT(picked, ElementsAre(1));
+    EXPECT_FALSE(Sees("button"));
+}
+
+TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
+    SceneObject& world = Scene::Instance().world();
+    auto& camera = world.Add<Camera>("camera");
+    camera.SetPosition({5, 5});
+    auto& holder = world.Add("holder");
+    holder.Add<BoxCollider>("box").SetPosition({5, 5.8f});
+    holder.pointer().clicked.Subscribe(holder, [&](const PointerEvent& event) { picked.push_back(event.id); });
+
+    TapAt(camera.WorldToScreen({5, 5.2f}));
+    Press(camera.WorldToScreen({5, 5.4f}), 3);
+    Release(camera.WorldToScreen({5, 5.4f}), 3);
+    canvas.Add<Widget>("cover").blocksPointer = true;
+    TapAt(camera.WorldToScreen({5, 5.4f}));
+    EXPECT_THAT(picked, ElementsAre(3));
+}
+
+TEST_F(WidgetsTest, TextWrapsShrinksAndKnowsWhenItDoesNotFit) {
+    const std::string text = "Ships need an ore converter beside them";
+    auto& hugging = canvas.Add<Label>("hugging", Place::Top(0, 0, 340), TextStyle().Wrapped(), text).HugHeight();
+    EXPECT_NEAR(hugging.size().y, 2 * 36, 1);
+
+    auto& line = canvas.Add<Label>("line", Place::Center({0, 40}), TextStyle(), text).HugWidth();
+    const float natural = line.size().x;
+    EXPECT_TRUE(line.HugWidth(natural * 0.75f).fits());
+    EXPECT_FALSE(line.HugWidth(natural * 0.6f).fits());
+}
+
+TEST_F(WidgetsTest, MarkupIsReadAndLinksAreFoundUnderThePointer) {
+    auto& label = canvas.Add<Label>("label", Place::BottomLeft({0, 0}, {900, 40}), TextStyle().Left(),
+                                    "<u><link=\"https://a.example/?x=1\">Terms</link></u> and <b>1 < 2</b> <odd>");
+    EXPECT_EQ(label.LinkAt({30, 20}), "https://a.example/?x=1");
+    EXPECT_EQ(label.LinkAt({120, 20}), std::nullopt);
+    EXPECT_EQ(RichText::Parse(label.text(), true).characters.size(), std::string("Terms and 1 < 2 <odd>").size());
+}
+
+TEST_F(WidgetsTest, AFieldEditsByCharacterFiltersNumbersAndKeepsKeysToItself) {
+    auto& name = canvas.Add<InputField>("name", Place::Top(0, 100), LOOK);
+    auto& number = canvas.Add<InputField>("number", Place::Top(200, 100), LOOK, FieldContent::Integer);
+    std::vector<std::string> ended;
+    name.editEnded.Subscribe(name, [&](const std::string& text) { ended.push_back(text); });
+
+    Tap("name");
+    Type("Мирx");
+    PressKey(Key::Left);
+    PressKey(Key::Backspace);
+    PressKey(Key::F);
+    EXPECT_FALSE(Input::WentDown(Key::F));
+
+    Tap("number");
+    Type("-1a.2-");
+    PressKey(Key::Enter);
+    EXPECT_THAT(ended, ElementsAre("Миx"));
+    EXPECT_EQ(number.text(), "-12");
+    EXPECT_FALSE(Input::hasKeyboardFocus());
+}
+
+TEST_F(WidgetsTest, ADropdownReportsOnlyAnotherChoice) {
+    auto& dropdown = canvas.Add<Dropdown>("dropdown", Place::Top(100, 100), LOOK);
+    dropdown.changed.Subscribe(dropdown, [&](int index) { picked.push_back(index); });
+    dropdown.SetOptions({"one", "two"}, 0);
+    for (const char* option : {"one", "two"}) {
+        Tap("dropdown");
+        Tap(option);
+    }
+    EXPECT_THAT(picked, ElementsAre(1));
+    EXPECT_EQ(TextOf("dropdown"), "two");
+    EXPECT_FALSE(Sees("DropdownList"));
+}
+
+} // namespace
+} // namespace corvanta
