@@ -17,4 +17,12 @@ constexpr Whole Saturate(double value) {
     return value == value ? static_cast<Whole>(value) : 0;
 }
 
+/// A sum that stops at the limits of an int.
+constexpr int SaturatedSum(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) [[unlikely]]
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
+
 } // namespace corvanta

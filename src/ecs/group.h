@@ -99,6 +99,9 @@ public:
 
     int count() const { return core_->members().count(); }
 
+    /// The entity must be of the group's own context.
+    bool Contains(E entity) const { return entity && core_->members().Contains(entity.id().record->slot); }
+
     /// The only member, or an empty entity. More than one is an error.
     E GetSingleEntity() const { return E(core_->single()); }
 
@@ -113,6 +116,11 @@ public:
         buffer.clear();
         for (E entity : *this)
             buffer.push_back(entity);
+    }
+
+    void DestroyEntities() const {
+        for (E entity : *this)
+            entity.Destroy();
     }
 
     Iterator begin() const { return {&*core_, core_->members().begin()}; }

@@ -1,0 +1,98 @@
+// What outlasts a screen: the design profiles, the current save and its file, and the running session. The screens'
+// States derives from it and fills in what only the floors above know; the floors below reach it by Instance.
+#pragma once
+
+#include "base/service.h"
+#include "data/design/profiles.h"
+#include "simulation/save/save_files.h"
+#include "simulation/simulation_host.h"
+
+#include <memory>
+
+namespace corvanta {
+
+class MapLogic;
+
+class GameKeeper : public Service<GameKeeper>, public SimulationHost {
+public:
+    GameKeeper();
+    ~GameKeeper() override;
+
+    // ---- The design
+
+    Profiles& profiles() { return profiles_; }
+
+    /// The profile being played; null until the design has been read.
+    StaticDatabase* db() const { return db_.get(); }
+
+    /// Keeps the profiles and makes their current one `db`, not yet initialised.
+    void OnProfilesLoaded(Profiles profiles);
+
+    /// Makes one of the profiles `db`, and initialises it. Not during a session.
+    void OnChangeProfile(StaticDatabase& profile);
+
+    /// Hands the profiles on as JSON. Nothing is written to the disk.
+    void SaveDB();
+
+    // ---- The save
+
+    /// The save file's name in the data folder.
+    const std::string& SAVE_PATH() const { return savePath_; }
+
+    /// A name that would lead out of the data folder is refused with an error.
+    void SetSavePath(const std::string& name);
+
+    /// The current save: the one held, or else the file's, or else a new game, which is written at once.
+    PlayerSave& Save();
+
+    /// The save that is held, or null. The file is not read.
+    PlayerSave* getLastSave() { return save_ ? &*save_ : nullptr; }
+
+    /// Makes the save current and writes it. A failure is logged and shown to the player, never thrown.
+    void SetPlayerSave(PlayerSave save) final;
+
+    /// Makes the file's save current. False, with the current save unchanged, if it is missing or unreadable.
+    bool LoadPlayerProgress();
+
+    /// Whether the file holds a game that is past the tutorial's first stage.
+    bool HasPlayerProgress() const;
+
+    /// Keeps the current save's purchases unless `fullReset`. The result is neither made current nor written.
+    PlayerSave CreateNewGame(bool fullReset) const;
+
+    void KeepCopyOfSave() final { files_.KeepCopy(savePath_); }
+
+    // ---- The session
+
+    /// Null outside a session.
+    MapLogic* Logic() const { return logic_.get(); }
+
+    /// Ends any running session and makes a new MapLogic, for the caller to Init.
+    MapLogic& BeginSession();
+
+    /// May be called from inside the session's own tick: its MapLogic and world stay until FreeEndedSessions.
+    void EndSession();
+
+    /// For the end of the frame.
+    void FreeEndedSessions();
+
+protected:
+    /// Tells the player that the game could not be saved.
+    virtual void ShowDiskFull() = 0;
+
+    virtual void UploadDatabase(const std::string& json) = 0;
+
+private:
+    void SetDb(const StaticDatabase* profile);
+
+    Profiles profiles_;
+    std::shared_ptr<StaticDatabase> db_; ///< Shared, so that removing the profile leaves nothing dangling.
+    std::string savePath_ = "save.json";
+    SaveFiles files_;
+    std::optional<PlayerSave> save_;
+    std::vector<std::unique_ptr<MapLogic>> endedSessions_;
+    std::unique_ptr<MapLogic> logic_;
+    bool hadSession_ = false;
+};
+
+} // namespace corvanta

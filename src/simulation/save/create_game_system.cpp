@@ -1,0 +1,142 @@
+#include "simulation/save/create_game_system.h"
+
+#include "base/log.h"
+#include "simulation/simulation_host.h"
+#include "simulation/world/lookups.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::string_view UNKNOWN = "the design does not have it";
+constexpr std::string_view REPEATED = "it is listed twice";
+
+} // namespace
+
+void CreateGameSystem::Initialize() {
+    const MapSave& map = save_.map;
+    game_.SetCurrentTick(0);
+    game_.SetAscension(map.id);
+    game_.SetTutorial(save_.tutorial.stage);
+    CreateEconomy();
+    for (const BuildingData& data : db_.buildings.GetBuildings())
+        entityService_.CreateBuildingProto(data);
+    game_.SetMap(level_.id);
+
+    for (auto station = map.stations.rbegin(); station != map.stations.rend(); ++station)
+        CreateStation(*station);
+    for (const UpgradeSave& upgrade : map.upgrades)
+        CreateUpgrade(upgrade);
+    for (const ResearchSave& research : map.researches)
+        CreateResearch(research);
+    for (const BuildingProtoSave& proto : save_.proto.buildings)
+        RestoreLook(proto);
+    for (const BuildingPackSave& pack : map.buildings)
+        CreateBuilding(pack);
+    for (const EngineersSave& engineer : map.engineers)
+        SendEngineer(engineer);
+    economicService_.SyncStats();
+}
+
+// The clock stands at zero, so the ticks that a timer had left are also the tick at which it ends.
+void CreateGameSystem::CreateEconomy() {
+    const EconomicSave& saved = save_.economic;
+    economic_.SetMoney(saved.money, saved.maxMoney);
+    economic_.SetScience(saved.science);
+    economic_.SetEnergy(saved.energy, false);
+
+    const EconomicEntity offices = economic_.SetOfficesProductionMultiplier(saved.moneyProductionMultiplier);
+    if (saved.moneyProductionMultiplierUnlockTime != 0)
+        offices.AddTimer(TimerType::Absolute, saved.moneyProductionMultiplierUnlockTime);
+
+    const bool isBoosted = saved.buildingsBoostExpireTime != 0;
+    const EconomicEntity boost = economic_.SetBuildingsBoost(isBoosted ? saved.buildingsBoostMultiplier : 1, false);
+    if (isBoosted)
+        boost.AddTimer(TimerType::Absolute, saved.buildingsBoostExpireTime);
+
+    const InventorySave& inventory = save_.inventory;
+    const auto tools = std::ranges::find(inventory.tools, ObstacleType::Forest, &ObstacleToolSave::type);
+    economic_.SetPlayerInventory(tools == inventory.tools.end() ? Settings::PLAYER_START_TOOLS : tools->count,
+                                 inventory.skins, inventory.allObstaclesRemoved);
+    economic_.SetCurrentSkin(saved.currentSkin);
+    economic_.SetPremiumAccount(saved.premiumLevel);
+    economic_.SetScienceStats({});
+    economic_.SetMoneyStats({}, {});
+    economic_.SetEnergyStats({}, {}, {});
+}
+
+void CreateGameSystem::CreateStation(const StationSave& station) {
+    const TemplateData* layout = entityService_.FindStationTemplate(level_, station.id);
+    if (layout == nullptr || StationOf(game_, station.id))
+        return Skip(fmt::format("station {}", station.id), layout ? REPEATED : "the level has no place for it");
+    entityService_.CreateStation(*layout, *level_.GetStation(station.id), station);
+}
+
+void CreateGameSystem::CreateUpgrade(const UpgradeSave& saved) {
+    const UpgradeData* upgrade = db_.upgrades.FindUpgrade(saved.id);
+    if (upgrade == nullptr || !GetEntitiesWithUpgrade(game_, saved.id).empty())
+        return Skip("upgrade " + saved.id, upgrade ? REPEATED : UNKNOWN);
+
+    entityService_.CreateUpgrade(saved.id, saved.level);
+    for (const std::string& id : upgrade->buildings)
+        ChangeProto(ProtoOf(game_, id), [&](BuildingProtoComponent& proto) {
+            if (upgrade->type == UpgradeType::Lifetime)
+                proto.lifetimeSeconds = upgrade->GetModified(proto.lifetimeSeconds, saved.level);
+            else
+                proto.production = upgrade->GetModified(proto.production, saved.level);
+        });
+}
+
+void CreateGameSystem::CreateResearch(const ResearchSave& saved) {
+    const ResearchData* research = db_.researches.GetResearch(saved.id);
+    if (research == nullptr || OwnsResearch(game_, saved.id))
+        return Skip("research " + saved.id, research ? REPEATED : UNKNOWN);
+
+    entityService_.CreateResearch(saved.id);
+    if (research->type == ResearchType::Default)
+        entityService_.UnlockBuildings(*research);
+}
+
+void CreateGameSystem::RestoreLook(const BuildingProtoSave& saved) {
+    if (db_.buildings.FindById(saved.buildingId) == nullptr)
+        return Skip("prototype " + saved.buildingId, UNKNOWN);
+    ChangeProto(ProtoOf(game_, saved.buildingId),
+                [&](BuildingProtoComponent& proto) { proto.visualUpgradeLevel = saved.upgradeLevel; });
+}
+
+void CreateGameSystem::CreateBuilding(const BuildingPackSave& pack) {
+    const BuildingData* data = db_.buildings.FindById(pack.buildingId);
+    if (data == nullptr)
+        return Skip("buildings " + pack.buildingId, UNKNOWN);
+
+    const BuildingProtoComponent& proto = ProtoOf(game_, data->name).buildingProto();
+    const auto isFree = [&](Point cell) { return CellAt(game_, cell) && !BuildingAt(game_, cell); };
+    for (const auto& [pos, ticks] : pack.l) {
+        // One that was saved without a limit starts idle if its design has since been given one.
+        const float lifetime = ticks < 0 && data->lifetime >= 0 ? 0 : Settings::TicksToSeconds(ticks);
+        const bool fits = AllCellsOf(pos, data->size, isFree);
+        if (!fits || !entityService_.CreateBuilding(*data, proto, StationIdAt(game_, pos), pos, lifetime, data->size))
+            Skip(fmt::format("{} at {}", data->name, pos.ToString()),
+                 fits ? "there may be only one" : "it has no free ground to stand on");
+    }
+}
+
+void CreateGameSystem::SendEngineer(const EngineersSave& engineer) {
+    const std::string entry = "engineer at " + engineer.p.ToString();
+    const GameEntity obstacle = ObstacleAt(game_, engineer.p);
+    if (game_.hasEngineers() && !obstacle)
+        Log::Anomaly("obstacle not found");
+    else if (!game_.hasEngineers() || game_.engineers().free <= 0)
+        Skip(entry, "no engineer is free");
+    else if (HasEngineerAtWork(obstacle) || !obstacle.obstacle().isActive)
+        Skip(entry, "there is no work for one");
+    else
+        entityService_.SendEngineer(obstacle, engineer.t);
+}
+
+void CreateGameSystem::Skip(const std::string& entry, std::string_view reason) {
+    if (!std::exchange(isCopyKept_, true))
+        host_.KeepCopyOfSave();
+    Log::Error("Skipped the save's {}: {}", entry, reason);
+}
+
+} // namespace corvanta

@@ -1,0 +1,37 @@
+// The save files in the player's data folder, by name. No progress is ever lost here: a write leaves the old file or
+// the new one, and a file that could not be read, or not in full, is set aside before anything replaces it. If it
+// cannot be set aside, writing fails until it can.
+#pragma once
+
+#include "data/player_save.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace corvanta {
+
+class SaveFiles {
+public:
+    /// Nothing for a missing file, and nothing for an unreadable one, which is logged and moved aside.
+    std::optional<PlayerSave> Load(const std::string& name);
+
+    /// As Load, but an unreadable file is neither reported nor touched.
+    static std::optional<PlayerSave> Peek(const std::string& name);
+
+    /// Keeps a copy of the file as it is now.
+    void KeepCopy(const std::string& name);
+
+    /// Throws if the file could not be written.
+    void Write(const std::string& name, const std::string& json);
+
+private:
+    enum class BeforeWriting { Nothing, Move, Copy };
+
+    void SetAside(const std::string& name);
+    void TrySetAside(const std::string& name, BeforeWriting how);
+
+    std::map<std::string, BeforeWriting> duties_; ///< Has every file that has been looked at.
+};
+
+} // namespace corvanta

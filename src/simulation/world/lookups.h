@@ -1,0 +1,59 @@
+// Finding things in the Game context. What is not there comes back as an entity that tests false; two where there
+// can only be one is a broken world, and throws.
+#pragma once
+
+#include "entities/contexts.h"
+
+namespace corvanta {
+
+struct StaticDatabase;
+
+GameEntity AtMostOne(const std::vector<GameEntity>& entities);
+
+/// The entity at the cell that has the component with this index. A building is only at its origin.
+GameEntity EntityAt(const GameContext& game, Point pos, int component);
+
+GameEntity CellAt(const GameContext& game, Point pos);
+GameEntity ObstacleAt(const GameContext& game, Point pos);
+GameEntity ActiveObstacleAt(const GameContext& game, Point pos);
+
+/// The building that covers the cell.
+GameEntity BuildingAt(const GameContext& game, Point pos);
+
+/// -1 where nothing is.
+int StationIdAt(const GameContext& game, Point pos);
+
+/// Whether the cell belongs to a station and no obstacle stands on it. A building may.
+bool IsOpenGround(const GameContext& game, Point pos);
+
+GameEntity StationOf(const GameContext& game, int stationId);
+
+/// Throws for an id that has no prototype.
+GameEntity ProtoOf(const GameContext& game, const std::string& buildingId);
+
+bool OwnsResearch(const GameContext& game, const std::string& researchId);
+
+/// The highest queue owned, plus 100 for each ascension.
+int ResearchLevel(const GameContext& game, const StaticDatabase& db);
+
+inline bool HasEngineerAtWork(GameEntity entity) {
+    return entity.hasTimer() && entity.timer().type == TimerType::WorkingEngineer;
+}
+
+/// Tests the cells of a footprint column by column, and stops at the first that fails.
+bool AllCellsOf(Point origin, Point size, const auto& test) {
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (!test(origin + Point(x, y)))
+                return false;
+    return true;
+}
+
+void ForEachCellOf(Point origin, Point size, const auto& visit) {
+    AllCellsOf(origin, size, [&](Point cell) {
+        visit(cell);
+        return true;
+    });
+}
+
+} // namespace corvanta

@@ -1,0 +1,38 @@
+// A GameKeeper with no app around it: its time moves when a test moves it, and it notes what it is told.
+#pragma once
+
+#include "simulation/game_keeper.h"
+
+#include <deque>
+
+namespace corvanta {
+
+class FakeKeeper : public GameKeeper {
+public:
+    double time = 0;
+    std::deque<Product> pendingPurchases;
+
+    std::vector<std::string> events; ///< "stations id=1 purch=soft level=0"
+    int diskFullDialogs = 0;
+    std::string uploadedDatabase;
+
+    double fixedTime() const override { return time; }
+
+    std::optional<Product> GetNextPendingPurchase() override {
+        return pendingPurchases.empty() ? std::nullopt : std::optional(pendingPurchases.front());
+    }
+
+    void ResolvePendingPurchase(const Product& product) override { std::erase(pendingPurchases, product); }
+
+    void ReportEvent(const std::string& id, const EventParameters& parameters) override {
+        std::string& text = events.emplace_back(id);
+        for (const auto& [name, value] : parameters)
+            text += " " + name + "=" + value;
+    }
+
+private:
+    void ShowDiskFull() override { ++diskFullDialogs; }
+    void UploadDatabase(const std::string& json) override { uploadedDatabase = json; }
+};
+
+} // namespace corvanta
