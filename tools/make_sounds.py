@@ -35,7 +35,10 @@ EFFECTS = {
     "erase_marker_placed": (-2, [(0, gravel(0.08, seed=10), 0.9), (0, wood("D4", 0.13), 0.8)]),
     "erase_marker_removed": (-2, [(0, gravel(0.06, seed=20, low=900), 0.5), (0.015, bubble("A4", "D4", 0.13), 0.8)]),
     "erase_placed": (1, [(0, thump(0.2), 0.6), (0.01, gravel(0.37, seed=30, low=220, high=1900), 1)]),
-    "erase_cancelled": (-1, [(0, whoosh(0.2, 1800, 400), 0.5), (0.02, wood("G4", 0.12), 0.8), (0.1, wood("D4", 0.2), 1)]),
+    "erase_cancelled": (
+        -1,
+        [(0, whoosh(0.2, 1800, 400), 0.5), (0.02, wood("G4", 0.12), 0.8), (0.1, wood("D4", 0.2), 1)],
+    ),
     "robot_dialogue": (
         -1,
         [

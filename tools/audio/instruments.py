@@ -19,7 +19,8 @@ def struck(note, seconds, partials, attack):
 
 def bell(note, seconds):
     """A round celesta, with a slow shimmer from its doubled fundamental."""
-    return struck(note, seconds, [(1, 0.7, 1), (1.002, 0.2, 1), (2, 0.16, 0.5), (4, 0.09, 0.2), (6.27, 0.02, 0.06)], 0.004)
+    partials = [(1, 0.7, 1), (1.002, 0.2, 1), (2, 0.16, 0.5), (4, 0.09, 0.2), (6.27, 0.02, 0.06)]
+    return struck(note, seconds, partials, 0.004)
 
 
 def glass(note, seconds):
