@@ -36,4 +36,6 @@ JsonWriter& JsonWriter::String(std::string_view value) {
     return Close('"');
 }
 
+std::string IndentJson(std::string_view text) { return nlohmann::ordered_json::parse(text).dump(2); }
+
 } // namespace corvanta

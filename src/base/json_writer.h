@@ -72,4 +72,7 @@ private:
     std::string text_;
 };
 
+/// The same JSON with a member to a line, for people to read.
+std::string IndentJson(std::string_view text);
+
 } // namespace corvanta
