@@ -1,0 +1,83 @@
+// The app-wide object. It holds the designers' registry, the current language and the remote configuration, and does
+// the small jobs that belong to no screen: pacing interstitials, delayed calls, the frame rate and the pause event.
+#pragma once
+
+#include "base/date_time.h"
+#include "base/event.h"
+#include "base/service.h"
+#include "engine/time/job.h"
+#include "engine/time/task.h"
+#include "services/asset_registry.h"
+
+namespace corvanta {
+
+struct WebResponse;
+
+struct PlatformConfig {
+    int interstitial = 240; ///< Seconds between interstitial ads.
+    std::string min_version = "0.0.0";
+
+    void Fields(JsonFields& fields);
+};
+
+class Global : public Service<Global>, public AssetRegistry, public Owner {
+public:
+    Event<bool> ApplicationPaused;
+    Event<const std::string&> OnDataLoaded;
+
+    /// Asks for the update dialog: the remote configuration wants a newer version than this.
+    Event<> UpdateRequired;
+
+    Language language = Language::ru;
+
+    Global();
+    ~Global();
+
+    /// As Instance, but null, with a warning, once the app is quitting.
+    static Global* instance();
+
+    const PlatformConfig& platformConfig() const { return platformConfig_; }
+
+    /// When the game first ran on this device, on the local clock.
+    DateTime firstStartDateTime() const { return firstStartDateTime_; }
+
+    /// Nothing waits for the answer, and a failure is only logged.
+    void loadRemoteConfig();
+
+    /// "1.2.3" is 1002003. Throws for anything but three or more numbers between points.
+    static int parseVersion(std::string_view ver);
+
+    /// Shows an interstitial, unless the player has premium or has seen an ad too recently.
+    void showAds();
+
+    /// Runs at the display's rate until half a second after the last call.
+    void activateHighFps();
+
+    /// The delay is in game time.
+    RoutineHandle invokeWithDelay(double delay, std::function<void()> action);
+    void stopInvoke(const RoutineHandle& handle) { handle.Stop(); }
+
+    /// The text of the design database that ships with the game.
+    Task<std::string> DownloadDatabase();
+
+    /// Writes a design database to database.json in the data folder, for a designer to ship. Throws FileError.
+    static void UploadDatabase(std::string_view save);
+
+private:
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+    void StartSocialSdk();
+    void OnRemoteConfig(const WebResponse& response);
+    void ApplyConfig(PlatformConfig config);
+    void PostponeAds();
+    Routine GovernFrameRate();
+
+    PlatformConfig platformConfig_;
+    DateTime nextAdsShowTime_;
+    DateTime firstStartDateTime_;
+    double highFpsActivationTime_ = 0;
+    RoutineHandle highFps_;
+    bool applicationIsQuitting_ = false;
+};
+
+} // namespace corvanta
