@@ -102,7 +102,7 @@ void Global::OnRemoteConfig(const WebResponse& response) {
 }
 
 void Global::ApplyConfig(PlatformConfig config) {
-    platformConfig_ = std::move(config);
+    SetPlatformConfig(std::move(config));
     if (parseVersion(platformConfig_.min_version) > parseVersion(BuildInfo::version()))
         UpdateRequired();
     Settings::Instance().INTERSTITIAL_ADS_PERIOD_SECONDS = static_cast<float>(platformConfig_.interstitial);

@@ -37,9 +37,11 @@ public:
     static Global* instance();
 
     const PlatformConfig& platformConfig() const { return platformConfig_; }
+    void SetPlatformConfig(PlatformConfig config) { platformConfig_ = std::move(config); }
 
     /// When the game first ran on this device, on the local clock.
     DateTime firstStartDateTime() const { return firstStartDateTime_; }
+    void SetFirstStartDateTime(DateTime time) { firstStartDateTime_ = time; }
 
     /// Nothing waits for the answer, and a failure is only logged.
     void loadRemoteConfig();
