@@ -7,6 +7,10 @@ namespace {
 
 constexpr int FIRST_STATION_FOR_MONEY = 2;
 
+int ReluctanceFor(const BuildingData& building) {
+    return building.type == BuildingType::Research ? 2 : building.type == BuildingType::Battery ? 3 : 1;
+}
+
 bool IsPlantOrEmpty(const BuildingData* building) { return !building || building->type == BuildingType::Energy; }
 
 } // namespace
@@ -105,9 +109,9 @@ void Bot::ChooseWish() {
     ConsiderStation();
 }
 
-void Bot::Consider(EngNotation price, std::function<void()> buy) {
-    if (!wish_ || price < wish_->price)
-        wish_ = {price, std::move(buy)};
+void Bot::Consider(EngNotation price, int reluctance, std::function<void()> buy) {
+    if (const EngNotation feltPrice = price * reluctance; !wish_ || feltPrice < wish_->feltPrice)
+        wish_ = {price, feltPrice, std::move(buy)};
 }
 
 // Until there are ships, plants stand wherever nothing else does yet.
@@ -148,7 +152,7 @@ void Bot::ConsiderStation() {
         ++station;
     if (!game_.level().GetStation(station))
         return;
-    Consider(game_.db().stations.FindStation(station)->cost, [this, station] {
+    Consider(game_.db().stations.FindStation(station)->cost, 1, [this, station] {
         logic_.PlayerBuyStation(station);
         Settle(station);
         BoughtStation(station);
@@ -172,7 +176,7 @@ void Bot::ConsiderSite(Site& site, const std::vector<const BuildingData*>& wante
     for (std::size_t cell = 0; cell < wanted.size(); cell += wanted[cell]->size.x)
         if (site.standing[cell] != wanted[cell])
             price += wanted[cell]->cost;
-    Consider(price, [this, &site, wanted] { Rebuild(site, wanted); });
+    Consider(price, ReluctanceFor(*wanted[0]), [this, &site, wanted] { Rebuild(site, wanted); });
 }
 
 void Bot::ConsiderUpgrade(const BuildingData* building, UpgradeType type) {
@@ -180,7 +184,10 @@ void Bot::ConsiderUpgrade(const BuildingData* building, UpgradeType type) {
     if (!upgrade || !everBuilt_.contains(building))
         return;
     if (const int level = logic_.GetUpgradeLevel(*upgrade); level != upgrade->maxLevel)
-        Consider(upgrade->GetModifiedCost(level), [this, upgrade] { logic_.PlayerBuyUpgrade(*upgrade); });
+        Consider(upgrade->GetModifiedCost(level), ReluctanceFor(*building), [this, upgrade] {
+            logic_.PlayerBuyUpgrade(*upgrade);
+            Upgraded(*upgrade);
+        });
 }
 
 void Bot::Rebuild(Site& site, const std::vector<const BuildingData*>& wanted) {
@@ -197,6 +204,8 @@ void Bot::Rebuild(Site& site, const std::vector<const BuildingData*>& wanted) {
             continue;
         logic_.PlayerBuild(*wanted[cell], {cells[cell]});
         everBuilt_.insert(wanted[cell]);
+        if (wanted[cell]->lifetime > 0)
+            dearestFuel_ = EngNotation::Max(dearestFuel_, wanted[cell]->cost);
         Built(*wanted[cell]);
     }
     // A renewal in between may have taken the money, so the bot looks at what really stands.
@@ -214,6 +223,6 @@ EngNotation Bot::ProductionOf(const BuildingData& building) const {
 }
 
 // Offices leave nothing in the store, so with the last coin spent the first plant to run out would stay out.
-EngNotation Bot::FuelReserve() const { return logic_.GetPlayerMoneyStats().production * 2; }
+EngNotation Bot::FuelReserve() const { return Best(BuildingType::Office) ? dearestFuel_ : EngNotation::zero; }
 
 } // namespace corvanta

@@ -1,5 +1,6 @@
 // A plain player of one level, without ads or purchases. It buys every research it can, and otherwise the cheapest
-// thing that would help: offices while energy goes unsold, more energy while offices stand idle, labs at any time.
+// thing that would help: offices while energy goes unsold, more energy while offices stand idle, and labs and
+// batteries once they cost much less than those.
 #pragma once
 
 #include "base/event.h"
@@ -23,6 +24,7 @@ public:
     // Raised just after the deed.
     Event<const ResearchData&> Researched;
     Event<const BuildingData&> Built;
+    Event<const UpgradeData&> Upgraded;
     Event<int> BoughtStation;
 
 private:
@@ -33,6 +35,7 @@ private:
 
     struct Wish {
         EngNotation price;
+        EngNotation feltPrice; ///< Higher for what earns no money.
         std::function<void()> buy;
     };
 
@@ -43,7 +46,7 @@ private:
     void NoteResearches();
 
     void ChooseWish();
-    void Consider(EngNotation price, std::function<void()> buy);
+    void Consider(EngNotation price, int reluctance, std::function<void()> buy);
     void ConsiderPlants();
     void ConsiderShips();
     void ConsiderStation();
@@ -63,6 +66,7 @@ private:
     std::vector<const ResearchData*> researches_;
     std::map<BuildingType, const BuildingData*> best_;
     std::set<const BuildingData*> everBuilt_;
+    EngNotation dearestFuel_;
     std::optional<Wish> wish_; ///< Kept until it is bought or something changes.
 };
 

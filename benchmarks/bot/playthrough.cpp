@@ -9,7 +9,7 @@ namespace {
 
 using Kind = Milestone::Kind;
 
-constexpr int TICKS_PER_DEED = 2;
+constexpr int TICKS_PER_DEED = 4;
 constexpr int TICKS_PER_FORCED_TICK = 60; // What the map uses for an absence of some hours.
 
 int Ticks(std::chrono::seconds time) { return Settings::SecondsToTicks(static_cast<float>(time.count())); }
@@ -24,17 +24,21 @@ public:
         bot_.Built.Subscribe(*this, [this](const BuildingData& building) {
             if (built_.insert(&building).second)
                 Note(Kind::FirstBuilding, building.name);
+            else
+                NotePurchase();
         });
+        bot_.Upgraded.Subscribe(*this, [this](const UpgradeData&) { NotePurchase(); });
         bot_.BoughtStation.Subscribe(*this, [this](int station) { Note(Kind::Station, std::to_string(station)); });
     }
 
-    std::vector<Milestone> Play(const Habits& habits) {
+    Timeline Play(const Habits& habits) {
         Visit(Ticks(habits.firstVisit));
         for (auto next = habits.period; next <= habits.patience && !isComplete_; next += habits.period) {
             game_.ForcedTicks((Ticks(next) - game_.tick()) / TICKS_PER_FORCED_TICK, TICKS_PER_FORCED_TICK);
+            game_.Ticks(Ticks(next) - game_.tick());
             Visit(Ticks(next + habits.visit));
         }
-        return milestones_;
+        return timeline_;
     }
 
 private:
@@ -47,9 +51,12 @@ private:
             Note(Kind::Ascension, "");
     }
 
+    void NotePurchase() { timeline_.purchases.emplace_back(Settings::TicksToSeconds(game_.tick())); }
+
     void Note(Kind kind, std::string id, double gain = 0) {
-        const std::chrono::duration<double> time(Settings::TicksToSeconds(game_.tick()));
-        milestones_.push_back({time, kind, std::move(id), logic_.GetPlayerMoneyStats().production, gain});
+        NotePurchase();
+        timeline_.milestones.push_back(
+            {timeline_.purchases.back(), kind, std::move(id), logic_.GetPlayerMoneyStats().production, gain});
     }
 
     double GainOf(const BuildingData& building) const {
@@ -66,21 +73,21 @@ private:
     MapLogic& logic_;
     Bot bot_;
     std::set<const BuildingData*> built_;
-    std::vector<Milestone> milestones_;
+    Timeline timeline_;
     bool isComplete_ = false;
 };
 
 } // namespace
 
-std::vector<Milestone> PlayLevel(HeadlessGame& game, const Habits& habits) {
-    std::vector<Milestone> milestones = Playthrough(game).Play(habits);
+Timeline PlayLevel(HeadlessGame& game, const Habits& habits) {
+    Timeline timeline = Playthrough(game).Play(habits);
     if (game.logic().IsAscensionEnabled()) {
         game.logic().PlayerAscension();
         PlayerSave save = game.Snapshot();
         save.ResetForAscension();
         game.Restart(save);
     }
-    return milestones;
+    return timeline;
 }
 
 } // namespace corvanta

@@ -28,7 +28,12 @@ struct Habits {
     std::chrono::seconds patience = std::chrono::days(30);
 };
 
+struct Timeline {
+    std::vector<Milestone> milestones;
+    std::vector<std::chrono::duration<double>> purchases; ///< When anything at all was bought.
+};
+
 /// Plays the game's level until the bot ascends or loses patience. After an ascension the game is on the next level.
-std::vector<Milestone> PlayLevel(HeadlessGame& game, const Habits& habits = {});
+Timeline PlayLevel(HeadlessGame& game, const Habits& habits = {});
 
 } // namespace corvanta

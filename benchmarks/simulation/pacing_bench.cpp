@@ -1,4 +1,4 @@
-// How the shipped design paces a plain player through two levels. docs/balance.md holds the last timeline.
+// How the shipped design paces a plain player through two levels. docs/designing.md holds the last timeline.
 #include "bot/playthrough.h"
 #include "support/figures.h"
 
@@ -13,14 +13,13 @@ namespace corvanta {
 namespace {
 
 using Kind = Milestone::Kind;
-using Timeline = std::vector<Milestone>;
 
 constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 /// Without an id, the first of that kind.
 double TimeOf(const Timeline& timeline, Kind kind, std::string_view id = {}) {
-    for (const Milestone& milestone : timeline)
+    for (const Milestone& milestone : timeline.milestones)
         if (milestone.kind == kind && (id.empty() || milestone.id == id))
             return milestone.time.count();
     return NEVER;
@@ -29,7 +28,7 @@ double TimeOf(const Timeline& timeline, Kind kind, std::string_view id = {}) {
 void Print(std::string_view title, const Timeline& timeline) {
     constexpr std::array DEEDS = {"researches", "builds", "buys station", "ascends"};
     fmt::print("\n{}\nday  hh:mm:ss  {:<28}{:>10}\n", title, "the bot", "money/s");
-    for (const Milestone& milestone : timeline) {
+    for (const Milestone& milestone : timeline.milestones) {
         const auto seconds = static_cast<int>(milestone.time.count());
         fmt::print("{:>3}  {:02}:{:02}:{:02}  {:<28}{:>10}\n", seconds / 86400 + 1, seconds / 3600 % 24,
                    seconds / 60 % 60, seconds % 60,
@@ -40,17 +39,25 @@ void Print(std::string_view title, const Timeline& timeline) {
 
 double LongestLull(const Timeline& timeline) {
     double longest = 0;
-    for (std::size_t next = 1; next < timeline.size(); ++next)
-        longest = std::max(longest, (timeline[next].time - timeline[next - 1].time).count());
+    for (std::size_t next = 1; next < timeline.milestones.size(); ++next)
+        longest = std::max(longest, (timeline.milestones[next].time - timeline.milestones[next - 1].time).count());
+    return longest;
+}
+
+double LongestWaitToBuy(const Timeline& timeline, double until) {
+    double longest = 0;
+    for (std::size_t next = 1; next < timeline.purchases.size() && timeline.purchases[next - 1].count() < until; ++next)
+        longest = std::max(longest, (timeline.purchases[next] - timeline.purchases[next - 1]).count());
     return longest;
 }
 
 void StateTierFigures(const StaticDatabase& db, const Timeline& timeline) {
     double leastGain = NEVER, longestWait = 0, leastReturn = NEVER;
-    for (const Milestone& milestone : timeline) {
+    for (const Milestone& milestone : timeline.milestones) {
         if (milestone.gain > 0)
             leastGain = std::min(leastGain, milestone.gain);
-        const bool isLast = milestone.time == timeline.back().time;
+        // The bot ascends straight after the last research.
+        const bool isLast = milestone.id == db.assets->researches.researches.back().Id();
         if (milestone.kind == Kind::Research && db.buildings.FindById(milestone.id) && !isLast)
             longestWait =
                 std::max(longestWait, TimeOf(timeline, Kind::FirstBuilding, milestone.id) - milestone.time.count());
@@ -78,6 +85,9 @@ void Pacing(benchmark::State& state) {
     Figures::AtMost("First research", TimeOf(first, Kind::Research) / MINUTE, 2, "minutes");
     Figures::AtMost("First office", TimeOf(first, Kind::FirstBuilding, "Office1") / MINUTE, 5, "minutes");
     Figures::AtMost("First ship", TimeOf(first, Kind::FirstBuilding, "Ship1") / MINUTE, 30, "minutes");
+    Figures::AtMost("First refiller", TimeOf(first, Kind::FirstBuilding, "Refiller1") / MINUTE, 30, "minutes");
+    Figures::AtMost("Longest wait for a purchase in the first ten minutes", LongestWaitToBuy(first, 10 * MINUTE), 60,
+                    "seconds");
     Figures::AtMost("Station 2", TimeOf(first, Kind::Station, "2") / HOUR, 24, "hours");
     Figures::AtMost("Longest time without a research, a station or a new tier",
                     std::max(LongestLull(first), LongestLull(second)) / HOUR, 24, "hours");

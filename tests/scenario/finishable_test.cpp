@@ -1,5 +1,4 @@
 #include "bot/playthrough.h"
-
 #include "support/log_recorder.h"
 
 #include <gmock/gmock.h>

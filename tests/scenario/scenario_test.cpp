@@ -1,6 +1,5 @@
-#include "scenario/scenario.h"
-
 #include "base/build_info.h"
+#include "scenario/scenario.h"
 #include "support/json_error.h"
 
 #include <gmock/gmock.h>

@@ -8,6 +8,8 @@ namespace corvanta {
 namespace {
 
 const StaticDatabase& InitCurrent(Profiles& profiles) {
+    if (profiles.dbs.empty())
+        profiles.AddAndSetCurrent().maps.AddLevel(1, 1);
     StaticDatabase* db = profiles.Current();
     if (!db)
         throw std::runtime_error(fmt::format("The design has no profile called {:?}", profiles.current));

@@ -14,7 +14,8 @@ namespace corvanta {
 
 class HeadlessGame final : SimulationHost {
 public:
-    /// Plays the current profile; throws when there is none, or it has no level.
+    /// Plays the current profile, and throws when that is missing or has no level. A design without any profile is
+    /// played on a level without ground.
     explicit HeadlessGame(Profiles profiles, const PlayerSave& save = NewGame());
     ~HeadlessGame() override;
 

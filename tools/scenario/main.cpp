@@ -11,7 +11,8 @@ constexpr int FAILED = 1;
 constexpr int UNREADABLE = 2;
 
 int Stop(int status, std::string reason) {
-    std::ranges::replace_if(reason, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        reason, [](unsigned char c) { return c < ' '; }, ' ');
     std::fprintf(stderr, "%s\n", reason.c_str());
     return status;
 }
