@@ -16,7 +16,7 @@ constexpr std::string_view DESIGN = R"("design": {
                   "offices2": [{"name": "Desk", "type": 3, "cost": {"m": 5}, "production": {"m": 1}}]},
     "researches": {"researches": [{"buildings": ["Desk"], "cost": {"m": 3}}]},
     "upgrades": {"upgrades": [{"buildings": ["Plant"], "modifier": 2, "baseCost": {"m": 1}, "costModifier": 2}]},
-    "stations": {"stations": [{"id": 1, "cost": {"m": 7}}]},
+    "stations": {"stations": [{"id": 1, "cost": {"m": 7, "o": 0}}]},
     "database": {"dbs": [{
         "maps": {"maps": [{"width": 9, "height": 9, "stations": [{"point": {"x": 1, "y": 1}, "templateId": 0},
                                                                  {"point": {"x": 1, "y": 4}, "templateId": 0}]}]},
