@@ -49,11 +49,14 @@ void UpgradesSO::Fields(JsonFields& fields) { fields("upgrades", upgrades); }
 void StationsSO::Fields(JsonFields& fields) { fields("stations", stations); }
 
 DesignAssets DesignAssets::Load(const std::filesystem::path& assetFolder) {
-    const auto parse = [&](const char* name) { return JsonReader::ParseFile(assetFolder / "Data" / name); };
-    DesignAssets assets =
-        Read(parse("Buildings.json"), parse("Researches.json"), parse("Upgrades.json"), parse("Stations.json"));
-    parse("LocalizationItemsSO.json").Read(assets.localization);
+    DesignAssets assets = LoadRecords(assetFolder);
+    JsonReader::ParseFile(assetFolder / "Data/LocalizationItemsSO.json").Read(assets.localization);
     return assets;
+}
+
+DesignAssets DesignAssets::LoadRecords(const std::filesystem::path& assetFolder) {
+    const auto parse = [&](const char* name) { return JsonReader::ParseFile(assetFolder / "Data" / name); };
+    return Read(parse("Buildings.json"), parse("Researches.json"), parse("Upgrades.json"), parse("Stations.json"));
 }
 
 DesignAssets DesignAssets::Read(const JsonReader& buildings, const JsonReader& researches, const JsonReader& upgrades,

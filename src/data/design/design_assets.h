@@ -50,7 +50,8 @@ struct DesignAssets {
     /// Reads the five files in the folder's Data/.
     static DesignAssets Load(const std::filesystem::path& assetFolder);
 
-    /// Reads everything but the texts.
+    // These two read everything but the texts.
+    static DesignAssets LoadRecords(const std::filesystem::path& assetFolder);
     static DesignAssets Read(const JsonReader& buildings, const JsonReader& researches, const JsonReader& upgrades,
                              const JsonReader& stations);
 };
