@@ -1,0 +1,183 @@
+#include "base/json.h"
+#include "simulation/session_fixture.h"
+
+#include <random>
+
+namespace corvanta {
+namespace {
+
+struct Loading : SessionFixture {
+    /// The snapshot without the orders that mean nothing, and what loading has to work out again.
+    std::string World() const {
+        PlayerSave now = Snapshot();
+        std::ranges::sort(now.map.stations, {}, &StationSave::id);
+        std::ranges::sort(now.map.buildings, {}, &BuildingPackSave::buildingId);
+        std::ranges::sort(now.map.researches, {}, &ResearchSave::id);
+        std::ranges::sort(now.map.upgrades, {}, &UpgradeSave::id);
+        const auto byCell = [](Point cell) { return std::pair(cell.x, cell.y); };
+        std::ranges::sort(now.map.engineers, {}, [&](const EngineersSave& job) { return byCell(job.p); });
+        for (StationSave& station : now.map.stations)
+            std::ranges::sort(station.modifiedObstacles, {}, [&](const ObstacleSave& hit) { return byCell(hit.pos); });
+        return fmt::format(
+            "{} rates {:.9g} {:.9g} {:.9g} {:.9g} engineers {}/{}", ToJson(now),
+            logic->GetPlayerMoneyStats().production.ToDouble(), logic->GetPlayerScienceStats().production.ToDouble(),
+            logic->GetPlayerEnergyStats().maxProduction.ToDouble(), logic->GetPlayerEnergyStats().maxStore.ToDouble(),
+            logic->GetFreeEngineers(), logic->GetMaxEngineers());
+    }
+
+    void PlayAtRandom(std::mt19937& dice) {
+        const auto roll = [&](std::size_t sides) { return static_cast<int>(dice() % sides); };
+        const auto oneOf = [&](const auto& list) -> auto& { return list[roll(list.size())]; };
+        const Point cell{roll(7) + 10 * roll(2), roll(7)};
+        switch (roll(12)) {
+        case 0: return logic->PlayerErase({cell});
+        case 1: return logic->PlayerRefill(cell);
+        case 2: return logic->PlayerRemoveObstacle({cell.x, 5}, RemoveObstacleType(roll(3)));
+        case 3: return logic->PlayerBuyResearch(oneOf(db().researches.GetResearches()));
+        case 4: return logic->PlayerBuyUpgrade(oneOf(db().upgrades.GetUpgrades()));
+        case 5: return Buy(oneOf(std::array{"station_0", "buildings_boost", "skin_2", "tools_40"}));
+        case 6: return logic->PlayerApplyOfficesUpgrade();
+        case 7:
+            settings.TICKS_PER_UPDATE = 1 + roll(300);
+            logic->ForcedTick();
+            settings.TICKS_PER_UPDATE = 1;
+            return;
+        default: return logic->PlayerBuild(oneOf(db().buildings.GetBuildings()), {cell, cell + Point::right});
+        }
+    }
+};
+
+TEST_F(Loading, AnyGameComesBackFromItsSaveAsItWas) {
+    std::mt19937 dice(7);
+    SetMoney(20'000);
+    Start();
+    for (int round = 0; round < 25; ++round) {
+        for (int move = 0; move < 12; ++move) {
+            PlayAtRandom(dice);
+            ASSERT_GE(money().m, 0);
+        }
+        ASSERT_EQ(logic->contexts().input().count(), 0);
+        const auto leftOvers =
+            GameMatcher::AnyOf(GameMatcher::TimerStopped, GameMatcher::SaveGame, GameMatcher::RefillEvent,
+                               GameMatcher::EngineerSentEvent, GameMatcher::BuildingRemovedInfo);
+        ASSERT_EQ(game().GetGroup(leftOvers).count(), 0);
+
+        const std::string played = World();
+        save = FromJson<PlayerSave>(ToJson(Snapshot()), "snapshot");
+        Start();
+        ASSERT_EQ(World(), played) << "round " << round;
+    }
+    EXPECT_GT(game().GetGroup(GameMatcher::Building).count(), 20);
+    EXPECT_THAT(log.failures(), IsEmpty());
+}
+
+TEST_F(Loading, TimersAndToolsAreReadAsSaved) {
+    Put("Plant", {{0, 0}}, 7);
+    Put("Plant", {{1, 0}}, UNLIMITED);
+    Put("Reactor", {{2, 0}}, UNLIMITED);
+    save.economic.buildingsBoostMultiplier = 3;
+    save.inventory.tools = {{ObstacleType::Mountain, 9}, {ObstacleType::Forest, 0}};
+    Start();
+    EXPECT_EQ(TicksLeft(At({0, 0})), 7);
+    EXPECT_FALSE(Works({1, 0}));
+    EXPECT_THAT(logic->GetPlayerEnergyStats().maxProduction, IsAmount(6 + 16));
+    EXPECT_EQ(logic->DemolisherCount(), 0);
+    EXPECT_EQ(Snapshot().economic.lastTick, platform.clock.utc.ticks());
+}
+
+TEST_F(Loading, WhatTheDesignCannotPlaceIsSkippedOnceACopyIsKept) {
+    Put("Base", {{0, 0}});
+    Put("Hall", {{1, 0}});
+    save.map.engineers = {{{3, 5}, 9}, {{4, 5}, 9}};
+    Start();
+    const std::string sound = World();
+    const PlayerSave original = save;
+
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"station 9", [&] { save.map.stations.push_back({.id = 9}); }},
+        {"station 3", [&] { save.map.stations.push_back({.id = 3}); }},
+        {"station 0", [&] { save.map.stations.push_back(save.map.stations[0]); }},
+        {"research Old", [&] { save.map.researches.push_back({"Old"}); }},
+        {"upgrade Old",
+         [&] {
+             save.map.upgrades.push_back({"Old", 1});
+         }},
+        {"prototype Old",
+         [&] {
+             save.proto.buildings.push_back({"Old", 1});
+         }},
+        {"buildings Old",
+         [&] {
+             Put("Old", {{4, 0}});
+         }},
+        {"Office at {2, 1}",
+         [&] {
+             Put("Office", {{2, 1}});
+         }},
+        {"Hall at {5, 0}",
+         [&] {
+             Put("Hall", {{5, 0}});
+         }},
+        {"Base at {4, 0}",
+         [&] {
+             Put("Base", {{4, 0}});
+         }},
+        {"engineer at {5, 5}",
+         [&] {
+             save.map.engineers.push_back({{5, 5}, 9});
+         }},
+    };
+    for (const auto& [entry, damage] : faults) {
+        SCOPED_TRACE(entry);
+        save = original;
+        damage();
+        platform.files.contents = {{"save.json", ToJson(save)}};
+        log.Clear();
+        Start();
+        EXPECT_EQ(World(), sound);
+        EXPECT_THAT(log.failures(), ElementsAre(testing::HasSubstr(entry)));
+        EXPECT_EQ(platform.files.contents["save.json.bad"], ToJson(save));
+    }
+}
+
+TEST_F(Loading, AnEngineerWithoutAnObstacleIsReportedAndFree) {
+    Owner reporter;
+    std::vector<std::string> reports;
+    Log::AnomalyReported().Subscribe(reporter, [&](const std::string& what) { reports.push_back(what); });
+    Put("Base", {{0, 0}});
+    save.map.engineers = {{{1, 1}, 9}, {{4, 5}, 9}};
+    Start();
+    EXPECT_THAT(reports, ElementsAre("obstacle not found"));
+    EXPECT_EQ(logic->GetFreeEngineers(), 1);
+}
+
+TEST_F(Loading, NoNumberInASaveBreaksTheSession) {
+    const PlayerSave original = save;
+    for (const int wild : {std::numeric_limits<int>::min(), -5, 1000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(wild);
+        save = original;
+        save.map.id = save.economic.premiumLevel = save.economic.buildingsBoostExpireTime = wild;
+        save.economic.moneyProductionMultiplierUnlockTime = wild;
+        save.economic.buildingsBoostMultiplier = static_cast<float>(wild) * 1e28f;
+        save.inventory.tools = {{ObstacleType::Forest, wild}};
+        save.map.stations[0].modifiedObstacles = {{{3, 5}, wild}};
+        save.map.engineers = {{{3, 5}, wild}, {{wild, wild}, wild}};
+        save.proto.buildings = {{"Plant", wild}};
+        for (const UpgradeData& upgrade : db().upgrades.GetUpgrades())
+            save.map.upgrades.push_back({upgrade.Id(), wild});
+        Point cell;
+        for (const char* id : {"Plant", "Ship", "Converter", "Base", "Office"})
+            Put(id, {cell += Point::right, {wild, wild}}, wild);
+
+        Start();
+        for (const UpgradeData& upgrade : db().upgrades.GetUpgrades())
+            logic->PlayerBuyUpgrade(upgrade);
+        logic->PlayerRemoveObstacle({3, 5}, RemoveObstacleType::Paid);
+        Buy("stations_all");
+        EXPECT_TRUE(keeper.LoadPlayerProgress());
+        EXPECT_EQ(keeper.diskFullDialogs, 0);
+    }
+}
+
+} // namespace
+} // namespace corvanta

@@ -1,0 +1,139 @@
+#include "simulation/session_fixture.h"
+#include "simulation/world/entity_service.h"
+
+namespace corvanta {
+namespace {
+
+/// Does something from inside a tick, in the first event pass that tells of the ascension count.
+struct InsideTheTick : IAscensionListener {
+    InsideTheTick(GameContext& game, std::function<void()> what) : action(std::move(what)) {
+        game.ascensionEntity().AddAscensionListener(this);
+    }
+
+    void OnAscension(GameEntity, int) override {
+        if (const auto once = std::exchange(action, nullptr))
+            once();
+    }
+
+    std::function<void()> action;
+};
+
+struct Ticking : SessionFixture {
+    int TickAt(double time) {
+        keeper.time = time;
+        logic->Tick();
+        return tick();
+    }
+};
+
+TEST_F(Ticking, OnlyTheFirstSessionIsOwedTheTimeSinceTheStart) {
+    Start();
+    EXPECT_EQ(TickAt(100), 199);
+    EXPECT_EQ(TickAt(100.4), 200);
+    EXPECT_EQ(TickAt(100.5), 200);
+
+    Start();
+    EXPECT_EQ(TickAt(500), 1);
+    EXPECT_EQ(TickAt(500.5), 1);
+    EXPECT_EQ(TickAt(501.2), 3);
+}
+
+TEST_F(Ticking, CommandsAndForcedTicksComeOnTopOfTheClockAndGrantNothing) {
+    keeper.pendingPurchases = {{.id = "tools_40"}, {.id = "tools_100"}};
+    Start();
+    logic->addSaveGame();
+    logic->ForcedTick();
+    EXPECT_EQ(logic->DemolisherCount(), 6);
+
+    EXPECT_EQ(TickAt(0.6), 3);
+    EXPECT_EQ(keeper.Save().inventory.tools.at(0).count, 46);
+    EXPECT_THAT(keeper.pendingPurchases, SizeIs(1));
+    TickAt(1.1);
+    EXPECT_EQ(logic->DemolisherCount(), 146);
+    EXPECT_THAT(keeper.pendingPurchases, IsEmpty());
+}
+
+TEST_F(Ticking, AForcedTickThatThrowsLeavesASessionThatWorks) {
+    Put("Plant", {{0, 0}}, 1);
+    Start();
+    const InsideTheTick failing(game(), [&] {
+        EXPECT_TRUE(logic->IsResumingGame());
+        throw std::runtime_error("listener");
+    });
+    EXPECT_THROW(logic->ForcedTick(), std::runtime_error);
+    EXPECT_FALSE(logic->IsResumingGame());
+
+    Ticks(20);
+    EXPECT_THAT(money(), IsAmount(980));
+}
+
+TEST_F(Ticking, AnAscensionIsSavedBeforeItsListenerEndsTheSession) {
+    save.map.researches = {{"Lab"}, {"Plant.Refill"}, {"Refiller1"}};
+    Start();
+    Ticks(1);
+    const InsideTheTick ending(game(), [&] {
+        EXPECT_EQ(keeper.Save().map.id, 1);
+        keeper.EndSession();
+    });
+    logic->PlayerAscension();
+    EXPECT_EQ(keeper.Logic(), nullptr);
+
+    logic->addSaveGame();
+    EXPECT_EQ(TickAt(60), 2);
+    EXPECT_EQ(savesWritten(), 1);
+}
+
+TEST_F(Ticking, ASessionEndedInTheMiddleOfCatchingUpStops) {
+    Start();
+    const InsideTheTick ending(game(), [&] { keeper.EndSession(); });
+    EXPECT_EQ(TickAt(60), 1);
+}
+
+TEST_F(Ticking, ASaveRequestFromTheEventPassIsAnsweredInTheNextTick) {
+    Start();
+    const InsideTheTick tutorial(game(), [&] {
+        game().ReplaceTutorial(5);
+        RequestSave(game());
+    });
+    logic->addSaveGame();
+    EXPECT_EQ(keeper.Save().tutorial.stage, 0);
+    Ticks(3);
+    EXPECT_EQ(keeper.Save().tutorial.stage, 5);
+    EXPECT_EQ(savesWritten(), 2);
+}
+
+TEST_F(Ticking, ACommandFromInsideATickWaitsForTheNext) {
+    Start();
+    const InsideTheTick builder(game(), [&] { Build("Office", {{0, 0}}); });
+    Ticks(1);
+    EXPECT_EQ(tick(), 1);
+    EXPECT_FALSE(At({0, 0}));
+    Ticks(1);
+    EXPECT_TRUE(At({0, 0}));
+}
+
+TEST_F(Ticking, WaitingCommandsShareTheNextTickAndOneSave) {
+    save.economic.energy = {150, 0};
+    Start();
+    logic->PlayerSellEnergy();
+    logic->PlayerSellEnergy();
+    logic->SpawnSuperShip();
+    logic->DespawnSuperShip();
+    logic->CheatCompleteTutorials();
+    EXPECT_EQ(tick(), 0);
+
+    logic->PlayerSetCurrentSkin(SkinType::Skin3);
+    EXPECT_THAT(money(), IsAmount(1150));
+    EXPECT_THAT(logic->GetPlayerEnergy(), IsAmount(0));
+    EXPECT_TRUE(game().isSuperShipActive());
+    EXPECT_EQ(savesWritten(), 1);
+    EXPECT_EQ(keeper.Save().tutorial.stage, 999);
+    EXPECT_EQ(keeper.Save().economic.currentSkin, SkinType::Skin3);
+
+    logic->DespawnSuperShip();
+    Ticks(1);
+    EXPECT_FALSE(game().isSuperShipActive());
+}
+
+} // namespace
+} // namespace corvanta
