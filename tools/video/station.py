@@ -128,7 +128,7 @@ def astronaut(canvas, t, cell):
     arrived = progress(t, LAID[cell] + 0.9, 0.6)
     x, y = foot(cell)
     pose = "fly" if arrived < 1 else "idle"
-    address = f"world/craft/astronaut_{1 + SPIRAL.index(cell)}_{pose}_{1 + int(4 * t + cell[1]) % 2}"
+    address = f"world/craft/space_worker_{pose}_{1 + SPIRAL.index(cell)}up{1 + int(4 * t + cell[1]) % 2}"
     canvas.draw(address, x, y + 62 + 70 * arch(arrived), 1.15 * overshoot(arrived))
 
 
