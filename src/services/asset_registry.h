@@ -12,7 +12,7 @@ namespace corvanta {
 /// One set of ground art. The edge pieces are indexed by the rotation of the quarter cell that they fill.
 struct SkinData {
     float alpha = 1;
-    int sortingOrder = 0;
+    int sortingOrder = -3;
     AssetReference full;
     std::array<AssetReference, 4> innerCorners;
     std::array<AssetReference, 4> outerCorners;

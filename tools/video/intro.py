@@ -127,10 +127,10 @@ def lift_off(canvas, t, ship, pad_x, pad_y):
 
 def onlookers(canvas, t):
     """Two astronauts drift in beside the robot."""
-    for side, who, start in ((-1, "astronaut_1", 0.55), (1, "engineer", 0.75)):
+    for side, who, start in ((-1, "space_worker_fly_1up", 0.55), (1, "engineer_fly_", 0.75)):
         arrived = ease_out(progress(t, start, 0.8))
         x, y = side * lerp(720, 365, arrived), lerp(-760, -380 + 50 * side, arrived) + 14 * wave(t, 1.9, side / 4)
-        address = f"world/craft/{who}_fly_{1 + int(t * 8) % 2}"
+        address = f"world/craft/{who}{1 + int(t * 8) % 2}"
         canvas.draw(address, x, y, 3, 6 * wave(t, 2.3, side / 3), stretch=(-side, 1))
 
 

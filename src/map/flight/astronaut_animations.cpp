@@ -17,9 +17,8 @@ public:
     }
 
     AnimationClip Playing(std::string_view pose, float framesPerSecond, float seconds, bool loops) const {
-        return {.length = seconds,
-                .loops = loops,
-                .frames = {{FIGURE, {Frame(pose, 1), Frame(pose, 2)}, framesPerSecond}}};
+        return {
+            .length = seconds, .loops = loops, .frames = {{FIGURE, {Frame(pose, 1), Frame(pose, 2)}, framesPerSecond}}};
     }
 
     AnimationClip Waving() const { return Playing("idle", 5, 1.6f, false); }

@@ -41,10 +41,10 @@ std::unique_ptr<T> Astronaut(const SharedController& animation, float scale, int
 
 /// Hangs a flame under the craft that burns while it flies.
 void AddEngine(FOView& craft, Vec2 nozzle, float scale) {
-    static const SharedController FLICKER = Share(AnimationClip{
-        .length = 0.2f,
-        .loops = true,
-        .frames = {{"", {"world/craft/flame_1", "world/craft/flame_2", "world/craft/flame_3"}, 15}}});
+    static const SharedController FLICKER = Share(
+        AnimationClip{.length = 0.2f,
+                      .loops = true,
+                      .frames = {{"", {"world/craft/flame_1", "world/craft/flame_2", "world/craft/flame_3"}, 15}}});
 
     auto& flame = craft.sprite.Add<SpriteRenderer>("flame", "world/craft/flame_1", craft.sprite.sortingOrder - 1);
     flame.sortingLayer = SortingLayer::FLYING;

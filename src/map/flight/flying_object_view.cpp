@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "data/settings.h"
 #include "data/design/records.h"
+#include "data/settings.h"
 #include "engine/world/sprite_renderer.h"
 #include "map/flight/astronaut_energy_sprite_replacement.h"
 #include "map/views/effects/one_shots.h"
@@ -11,10 +11,8 @@
 namespace corvanta {
 namespace {
 
-constexpr AnimationDelaySettings SHIP_DELAYS{.firstDelayMinSeconds = 1,
-                                             .firstDelayMaxSeconds = 10,
-                                             .regularDelayMinSeconds = 10,
-                                             .regularDelayMaxSeconds = 20};
+constexpr AnimationDelaySettings SHIP_DELAYS{
+    .firstDelayMinSeconds = 1, .firstDelayMaxSeconds = 10, .regularDelayMinSeconds = 10, .regularDelayMaxSeconds = 20};
 
 constexpr float SHUTTLE_REST_MIN_SECONDS = 10;
 constexpr float SHUTTLE_REST_MAX_SECONDS = 40;
@@ -58,7 +56,8 @@ Routine FlyingObjectView::TryToStartAnim(Vec2 from, Vec2 to) {
 Routine FlyingObjectView::Fly(const MovingCurve& curve, float speed) {
     if (!rotation.needFlyRotation)
         return MoveAlongPath(curve, speed);
-    return MoveAlongPath(curve, speed, [this] { TurnUpright(); }, rotation.rotateBefore);
+    return MoveAlongPath(
+        curve, speed, [this] { TurnUpright(); }, rotation.rotateBefore);
 }
 
 Routine FlyingObjectView::PlayTargetAnim() {

@@ -39,7 +39,9 @@ SharedController Share(AnimatorController controller) {
     return std::make_shared<const AnimatorController>(std::move(controller));
 }
 
-SharedController Share(AnimationClip clip) { return Share(AnimatorController{.states = {{"Default", std::move(clip)}}}); }
+SharedController Share(AnimationClip clip) {
+    return Share(AnimatorController{.states = {{"Default", std::move(clip)}}});
+}
 
 Animator& AddCulledAnimator(SceneObject& object, SharedController controller) {
     auto& animator = object.AddComponent<Animator>(std::move(controller));
@@ -74,9 +76,9 @@ AnimatorController IdleMotions(const std::vector<const Sprite*>& parts) {
         if (motion == "glow" || motion == "puff")
             stopped.tracks.push_back({name, Channel::Alpha, {{0, 0}}});
     }
-    return {.states = {{"Working", working}, {"Stopped", stopped}},
-            .transitions = {{"Working", "Stopped", When::True("Stopped")},
-                            {"Stopped", "Working", When::False("Stopped")}}};
+    return {
+        .states = {{"Working", working}, {"Stopped", stopped}},
+        .transitions = {{"Working", "Stopped", When::True("Stopped")}, {"Stopped", "Working", When::False("Stopped")}}};
 }
 
 } // namespace corvanta

@@ -1,9 +1,15 @@
 #include "map/views/refiller_building_view.h"
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "map/flight/flying_object_view.h"
 
 namespace corvanta {
+namespace {
+
+constexpr double SECONDS_WITHOUT_GATES = 5;
+
+} // namespace
 
 bool RefillerBuildingView::RequestRefill(const Handle<SceneObject>& target) {
     if (!target || animator == nullptr)
@@ -13,6 +19,12 @@ bool RefillerBuildingView::RequestRefill(const Handle<SceneObject>& target) {
 }
 
 Routine RefillerBuildingView::AnimateRoutine(Vec2 target) {
+    if (animator == nullptr) {
+        Log::Warning("Shouldn't be called");
+        co_await Seconds(SECONDS_WITHOUT_GATES);
+        co_return;
+    }
+
     UpdateShipLanding(+1, 0);
     while (!animator->IsIn("Opened"))
         co_await NextFrame();

@@ -85,7 +85,8 @@ std::unique_ptr<SceneObject> EnergyPlant(const Art& art) {
         const auto hop = [](float delay, float height) {
             return AnimationClip{
                 .length = delay + 0.5f,
-                .tracks = {{"art", Channel::ScaleY, {{delay, 1}, {delay + 0.15f, height}, {delay + 0.5f, 1, Ease::OutBack}}}}};
+                .tracks = {
+                    {"art", Channel::ScaleY, {{delay, 1}, {delay + 0.15f, height}, {delay + 0.5f, 1, Ease::OutBack}}}}};
         };
         return Share({.states = {{"Idle", {}}, {"Start", hop(0.4f, 1.04f)}, {"End", hop(0.5f, 1.1f)}},
                       .transitions = {{"", "Start", When::Trigger("Start")}, {"", "End", When::Trigger("End")}}});
@@ -111,7 +112,9 @@ std::unique_ptr<SceneObject> Ship(const Art& art) {
     const Vec2 parked = FOOT + PlaceOfPart(art.picture, rocket), nozzle = art.Anchor("nozzle");
 
     auto view = ViewOf<ShipBuildingView>(art);
-    view->shipViewPrefab = [&rocket, parked, nozzle] { return CraftTemplates::Rocket(rocket, parked, nozzle - parked); };
+    view->shipViewPrefab = [&rocket, parked, nozzle] {
+        return CraftTemplates::Rocket(rocket, parked, nozzle - parked);
+    };
     view->fuelBar = &view->Add<ShipBar>("fuelBar");
     view->fuelBar->SetPosition(FUEL_BAR);
     AddExhaust(*view, nozzle, 1);
@@ -159,7 +162,8 @@ std::unique_ptr<SceneObject> EngineersBase(const Art& art) {
     view->astronautViewPrefab = CraftTemplates::Engineer;
     const std::vector<Vec2> slots = PairsOf(art.picture, "slots");
     for (std::size_t i = 0; i < std::min(slots.size(), view->slots.size()); ++i)
-        view->slots[i] = FOOT + (Vec2(slots[i].x, art.picture.size.y - slots[i].y) - art.picture.pivot) / PIXELS_PER_UNIT;
+        view->slots[i] =
+            FOOT + (Vec2(slots[i].x, art.picture.size.y - slots[i].y) - art.picture.pivot) / PIXELS_PER_UNIT;
     return view;
 }
 

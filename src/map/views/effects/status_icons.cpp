@@ -18,7 +18,9 @@ struct Icon {
 };
 
 SharedController Swinging(float seconds, Channel channel, float from, float to, float swell) {
-    const auto swing = [seconds](float a, float b) { return std::vector<Keyframe>{{0, a}, {seconds / 2, b}, {seconds, a}}; };
+    const auto swing = [seconds](float a, float b) {
+        return std::vector<Keyframe>{{0, a}, {seconds / 2, b}, {seconds, a}};
+    };
     return Share(AnimationClip{.length = seconds,
                                .loops = true,
                                .tracks = {{"", channel, swing(from, to)}, {"", Channel::Scale, swing(1, swell)}}});
