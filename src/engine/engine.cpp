@@ -37,7 +37,7 @@ void Engine::RunFrame(double realSeconds) {
 
 const Painter& Engine::Paint() {
     fonts_.Trim();
-    painter_.Begin(static_cast<float>(screen_.pixelSize.y) / Screen::HEIGHT);
+    painter_.Begin(screen_.pixelsPerUnit());
     scene_.Paint(painter_);
     return painter_;
 }

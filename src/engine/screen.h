@@ -15,6 +15,8 @@ public:
     static Vec2 size() { return {WIDTH, HEIGHT}; }
     static Rect rect() { return {Vec2(0), size()}; }
 
+    float pixelsPerUnit() const { return static_cast<float>(pixelSize.y) / HEIGHT; }
+
     // Set by the platform.
     glm::ivec2 pixelSize{540, 960};
     Rect safeArea = rect(); ///< What notches and rounded corners leave free.

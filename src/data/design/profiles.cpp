@@ -11,6 +11,10 @@ Profiles Profiles::Load(const std::filesystem::path& assetFolder) {
     return Assemble(JsonReader::ParseFile(assetFolder / "database.json"), DesignAssets::Load(assetFolder));
 }
 
+Profiles Profiles::Parse(std::string_view database, const std::filesystem::path& assetFolder) {
+    return Assemble(JsonReader::Parse(database, "database.json"), DesignAssets::Load(assetFolder));
+}
+
 Profiles Profiles::Read(const JsonReader& design) {
     return Assemble(design["database"], DesignAssets::Read(design["buildings"], design["researches"],
                                                            design["upgrades"], design["stations"]));

@@ -15,6 +15,10 @@ public:
     /// Reads database.json and the design assets beside it.
     static Profiles Load(const std::filesystem::path& assetFolder = BuildInfo::assetFolder());
 
+    /// The same, with the text of database.json already in hand.
+    static Profiles Parse(std::string_view database,
+                          const std::filesystem::path& assetFolder = BuildInfo::assetFolder());
+
     /// Reads a whole design, without texts, from one object with the members "buildings", "researches", "upgrades",
     /// "stations" and "database".
     static Profiles Read(const JsonReader& design);

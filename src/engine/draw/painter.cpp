@@ -42,6 +42,19 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Texture* texture,
     addCorner({area.min.x, area.max.y}, {uv.min.x, uv.max.y});
 }
 
+void Painter::Repeat(const Brush& brush, const Batch& batch, float pixelsPerUnitThen) {
+    const Rect outerClip = std::exchange(clip_, clip_.Intersection(brush.transform.Apply(batch.clip)));
+    std::vector<Vertex>& vertices = BatchFor(batch.texture, brush.transform.Apply(batch.bounds)).vertices;
+    for (Vertex vertex : batch.vertices) {
+        const Vec2 then = vertex.position / pixelsPerUnitThen;
+        const Vec2 point = brush.transform.Apply(Vec2(then.x, Screen::HEIGHT - then.y));
+        vertex.position = Vec2(point.x, Screen::HEIGHT - point.y) * pixelsPerUnit_;
+        vertex.color[3] = ToByte(brush.color.a * float(vertex.color[3]) / 255);
+        vertices.push_back(vertex);
+    }
+    clip_ = outerClip;
+}
+
 void Painter::Stretch(const Brush& brush, const Rect& area, const Sprite& sprite) {
     const Vec2 stretch = area.size() / sprite.size;
     Patch(brush, area, sprite, {Vec2(0), sprite.size}, LevelOf(brush, sprite, std::max(stretch.x, stretch.y)));

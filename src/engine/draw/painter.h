@@ -59,6 +59,9 @@ public:
     /// Repeats a sprite from the area's lower left corner.
     void Tile(const Brush& brush, const Rect& area, const Sprite& sprite, Vec2 tileSize);
 
+    /// Paints a batch of an earlier frame again. The brush works on the places it had on the screen then.
+    void Repeat(const Brush& brush, const Batch& batch, float pixelsPerUnitThen);
+
 private:
     const Texture& LevelOf(const Brush& brush, const Sprite& sprite, float unitsPerPixel) const;
     Batch& BatchFor(const Texture* texture, const Rect& bounds);

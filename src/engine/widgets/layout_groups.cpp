@@ -32,17 +32,17 @@ void Stack::Arrange() {
     }
 }
 
-void Grid::SetColumns(int columns) {
+void GridLayout::SetColumns(int columns) {
     columns_ = std::max(columns, 1);
     RequestArrange();
 }
 
-void Grid::SetCellSize(Vec2 cellSize) {
+void GridLayout::SetCellSize(Vec2 cellSize) {
     cellSize_ = cellSize;
     RequestArrange();
 }
 
-void Grid::Arrange() {
+void GridLayout::Arrange() {
     const std::vector<Widget*> items = activeChildren();
     const int count = static_cast<int>(items.size());
     const int rows = (count + columns_ - 1) / columns_;

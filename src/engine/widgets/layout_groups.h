@@ -49,9 +49,9 @@ public:
 };
 
 /// Gives its children one size and sets them in centred rows. It grows downward with them.
-class Grid : public LayoutGroup {
+class GridLayout : public LayoutGroup {
 public:
-    Grid(int columns, Vec2 cellSize, Vec2 spacing) : columns_(columns), cellSize_(cellSize), spacing_(spacing) {}
+    GridLayout(int columns, Vec2 cellSize, Vec2 spacing) : columns_(columns), cellSize_(cellSize), spacing_(spacing) {}
 
     int columns() const { return columns_; }
     Vec2 cellSize() const { return cellSize_; }

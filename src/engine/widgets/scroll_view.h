@@ -14,7 +14,8 @@ public:
     /// Raised with normalizedPosition() whenever the content has moved.
     Event<Vec2> scrolled;
 
-    /// Makes the content, which spans the view across and brings its own length: a Column or a Grid, for instance.
+    /// Makes the content, which spans the view across and brings its own length: a Column or a GridLayout, for
+    /// instance.
     template <class T, class... Args>
     T& SetContent(Args&&... args) {
         T& content =

@@ -57,6 +57,7 @@ protected:
 
 private:
     friend class Scene;
+    friend class Snapshot;
 
     void SetLength(int axis, float length);
     void Resolve();

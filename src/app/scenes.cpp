@@ -1,0 +1,62 @@
+#include "app/scenes.h"
+
+#include "engine/scene/scene.h"
+#include "ui/dialogs/error_message.h"
+#include "ui/hud/right_panel_ui.h"
+#include "ui/hud/shared_top_ui.h"
+#include "ui/hud/shared_ui.h"
+#include "ui/loading/ascension_loading_state.h"
+#include "ui/loading/gdpr_state.h"
+#include "ui/loading/loading_state.h"
+#include "ui/loading/map_loading_state.h"
+#include "ui/states/states_starter.h"
+
+namespace corvanta {
+namespace {
+
+// Each of these adds one layer of the canvas. A later widget covers an earlier one.
+
+void AddMap(Widget& layer) { layer.Add<RightPanelUI>("RightPanel"); }
+
+/// What opens over the map, and leaves the HUD's two bars within reach.
+void AddPanels([[maybe_unused]] Widget& layer) {}
+
+void AddHud(Widget& layer) {
+    layer.Add<SharedTopUI>("TopBar");
+    layer.Add<SharedUI>("BottomBar");
+}
+
+/// What has to be answered before the game goes on.
+void AddDialogs([[maybe_unused]] Widget& layer) {}
+
+void AddLoadingScreens(Widget& layer) {
+    auto& loading = layer.Add<LoadingUI>("Loading");
+    loading.mapLoading = layer.Add<MapLoadingUI>("MapLoading").window();
+    layer.Add<AscensionLoadingUI>("AscensionLoading");
+    layer.Add<GDPRUI>("Consent");
+}
+
+/// What stands outside the state machine.
+void AddOverlays(Widget& layer) { layer.Add<ErrorMessageSimpleUI>("Error"); }
+
+} // namespace
+
+std::string NameOf(SceneKind scene) { return scene == SceneKind::Game ? "Game" : "Developer"; }
+
+void BuildScene(SceneKind scene) {
+    Widget& canvas = Scene::Instance().canvas();
+    auto& starter = canvas.Add<StatesStarter>("Starter", scene == SceneKind::Game ? "LoadingState" : "StartupState");
+
+    // The HUD is made before the screens below it, which refer to it.
+    Widget& map = canvas.Add<Widget>("MapLayer");
+    Widget& panels = canvas.Add<Widget>("PanelLayer");
+    AddHud(canvas.Add<Widget>("HudLayer"));
+    AddMap(map);
+    AddPanels(panels);
+    AddDialogs(canvas.Add<Widget>("DialogLayer"));
+    AddLoadingScreens(canvas.Add<Widget>("LoadingLayer"));
+    AddOverlays(canvas.Add<Widget>("OverlayLayer"));
+    starter.BringToFront();
+}
+
+} // namespace corvanta
