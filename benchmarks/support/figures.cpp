@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace corvanta::Figures {
@@ -35,6 +36,12 @@ void AtLeast(const std::string& name, double value, double target, const std::st
 
 void Between(const std::string& name, double value, double min, double max, const std::string& unit) {
     State({name, value, unit, fmt::format("{:g} to {:g}", min, max), min <= value && value <= max});
+}
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 void Print() {

@@ -13,12 +13,22 @@ void Between(const std::string& name, double value, double min, double max, cons
 
 void Print();
 
+double ThreadSeconds();
+
 /// The seconds that one call takes, for figures that compare two pieces of work in the same run.
 template <class Work>
 double SecondsOf(Work&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// As SecondsOf, but counting only the time that this thread was running, however busy the machine is.
+template <class Work>
+double CpuSecondsOf(Work&& work) {
+    const double start = ThreadSeconds();
+    work();
+    return ThreadSeconds() - start;
 }
 
 } // namespace corvanta::Figures
