@@ -36,6 +36,8 @@ void Input::ClearFocus() {
         Instance().focus_->OnFocusLost();
 }
 
+void Input::Post(Message message) { Instance().queue_.push_back(std::move(message)); }
+
 void Input::Dispatch() {
     presses_.clear();
     releases_.clear();

@@ -49,7 +49,7 @@ public:
     struct Cancel {};
     using Message = std::variant<Press, Release, Move, Wheel, Key, Text, Cancel>;
 
-    static void Post(Message message) { Instance().queue_.push_back(std::move(message)); }
+    static void Post(Message message);
 
     /// Where the pointer that moved last is, on the screen.
     static Vec2 pointerPosition() { return Instance().position_; }
