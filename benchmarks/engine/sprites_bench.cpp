@@ -43,7 +43,8 @@ void MovingSprites(benchmark::State& state) {
             drawCalls = engine.Paint().batches().size();
         }
     });
-    Figures::AtMost("A frame of 5,000 moving sprites", seconds * 1000 / static_cast<double>(state.iterations()), 2, "ms");
+    Figures::AtMost("A frame of 5,000 moving sprites", seconds * 1000 / static_cast<double>(state.iterations()), 2,
+                    "ms");
     Figures::AtMost("  its draw calls", static_cast<double>(drawCalls), 5, "");
 }
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);

@@ -89,27 +89,28 @@ TEST_F(FlightTest, ARocketWaitsTurnsAlongItsPathAndLandsUpright) {
 }
 
 TEST_F(FlightTest, NoCraftJumpsAtAnyStageOfItsTrip) {
-    const std::array<std::function<FlyingObjectView&()>, 4> kinds{
-        [&]() -> auto& { return ParkRocket(); },
-        [&]() -> auto& { return Park(CraftTemplates::Shuttle({0, 0.08f}), BuildingType::Office); },
-        [&]() -> auto& { return Park(CraftTemplates::EnergyAstronaut({0, -0.06f}), BuildingType::Energy); },
-        [&]() -> auto& { return Park(CraftTemplates::RefillAstronaut({0, -0.05f}), BuildingType::Refiller); }};
-
-    for (const auto& park : kinds) {
-        FlyingObjectView& craft = park();
-        Vec2 last = craft.sprite.worldPosition(), lastStep{0};
-        float worstJerk = 0;
-        Send(craft);
-        WaitUntil(
-            [&] {
-                const Vec2 now = craft.sprite.worldPosition(), step = now - std::exchange(last, now);
-                worstJerk = std::max(worstJerk, glm::distance(step, std::exchange(lastStep, step)));
-                return stages.ends_with("landed ");
-            },
-            120);
-        EXPECT_LT(worstJerk, 16 / PIXELS_PER_UNIT) << ToString(data.type);
-    }
+    const std::array<std::function<FlyingObjectView&()>, 4> kinds{[&]() -> auto& {return ParkRocket();
 }
+, [&]() -> auto& { return Park(CraftTemplates::Shuttle({0, 0.08f}), BuildingType::Office); }
+, [&]() -> auto& { return Park(CraftTemplates::EnergyAstronaut({0, -0.06f}), BuildingType::Energy); }
+, [&]() -> auto& { return Park(CraftTemplates::RefillAstronaut({0, -0.05f}), BuildingType::Refiller); }
+}; // namespace
+
+for (const auto& park : kinds) {
+    FlyingObjectView& craft = park();
+    Vec2 last = craft.sprite.worldPosition(), lastStep{0};
+    float worstJerk = 0;
+    Send(craft);
+    WaitUntil(
+        [&] {
+            const Vec2 now = craft.sprite.worldPosition(), step = now - std::exchange(last, now);
+            worstJerk = std::max(worstJerk, glm::distance(step, std::exchange(lastStep, step)));
+            return stages.ends_with("landed ");
+        },
+        120);
+    EXPECT_LT(worstJerk, 16 / PIXELS_PER_UNIT) << ToString(data.type);
+}
+} // namespace corvanta
 
 TEST_F(FlightTest, EachTripHasASpeedOfItsOwnWithinATenth) {
     FlyingObjectView& craft = Park(std::make_unique<FlyingObjectView>(), BuildingType::Energy);

@@ -1,7 +1,6 @@
-#include "map/flight/moving_curve.h"
-
 #include "engine/engine.h"
 #include "engine/world/line_renderer.h"
+#include "map/flight/moving_curve.h"
 #include "map/near.h"
 
 namespace corvanta {

@@ -1,8 +1,7 @@
-#include "map/views/effects/fx_scripts.h"
-
 #include "base/random.h"
 #include "driver/screen_driver.h"
 #include "engine/animation/animator.h"
+#include "map/views/effects/fx_scripts.h"
 
 #include <gmock/gmock.h>
 

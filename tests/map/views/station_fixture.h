@@ -30,7 +30,9 @@ protected:
 
     static const StaticDatabase& db() { return *GameKeeper::Instance().db(); }
 
-    void Build(const std::string& id, Point cell) { logic().PlayerBuild(*db().buildings.FindById(id), {CORNER + cell}); }
+    void Build(const std::string& id, Point cell) {
+        logic().PlayerBuild(*db().buildings.FindById(id), {CORNER + cell});
+    }
     void Demolish(Point cell) { logic().PlayerErase({CORNER + cell}); }
 
     void Upgrade(const std::string& id, int times = 1) {
