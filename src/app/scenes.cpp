@@ -1,6 +1,10 @@
 #include "app/scenes.h"
 
 #include "engine/scene/scene.h"
+#include "map/map_state.h"
+#include "map/markers/map_draw_buildings_state.h"
+#include "map/markers/map_erase_buildings_state.h"
+#include "map/resume/resume_game_state.h"
 #include "ui/dialogs/error_message.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
@@ -16,7 +20,12 @@ namespace {
 
 // Each of these adds one layer of the canvas. A later widget covers an earlier one.
 
-void AddMap(Widget& layer) { layer.Add<RightPanelUI>("RightPanel"); }
+void AddMap(Widget& layer) {
+    layer.Add<MapUI>("Map");
+    layer.Add<RightPanelUI>("RightPanel");
+    layer.Add<MapDrawBuildingsUI>("BuildMode");
+    layer.Add<MapEraseBuildingsUI>("EraseMode");
+}
 
 /// What opens over the map, and leaves the HUD's two bars within reach.
 void AddPanels([[maybe_unused]] Widget& layer) {}
@@ -27,7 +36,7 @@ void AddHud(Widget& layer) {
 }
 
 /// What has to be answered before the game goes on.
-void AddDialogs([[maybe_unused]] Widget& layer) {}
+void AddDialogs(Widget& layer) { layer.Add<ResumeGameUI>("Earnings"); }
 
 void AddLoadingScreens(Widget& layer) {
     auto& loading = layer.Add<LoadingUI>("Loading");

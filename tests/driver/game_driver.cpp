@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/type_name.h"
+#include "engine/world/camera.h"
 #include "simulation/save/new_game.h"
 #include "ui/states/game_state.h"
 
@@ -59,6 +60,10 @@ void GameDriver::Frame(double seconds) {
     platform.clock.Advance(std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(seconds)));
     platform.Poll();
     app_.value().RunFrame(seconds);
+}
+
+Vec2 GameDriver::ScreenPointOf(Point cell) {
+    return Scene::Instance().camera()->WorldToScreen(MapUtils::CoordsToVector(cell));
 }
 
 MapLogic& GameDriver::logic() const { return GameStateBase::Logic(); }

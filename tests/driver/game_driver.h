@@ -35,6 +35,10 @@ public:
 
     void Frame(double seconds = FRAME) override;
 
+    /// Where the centre of a cell of the map is on the screen.
+    static Vec2 ScreenPointOf(Point cell);
+    void TapCell(Point cell) { TapAt(ScreenPointOf(cell)); }
+
     MapLogic& logic() const;
 
     /// The name of the current state's class.

@@ -1,0 +1,78 @@
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "map/resume/resume_game_state.h"
+#include "services/assets/async_fx_proxy.h"
+
+namespace corvanta {
+namespace {
+
+constexpr auto X2_FX = "fx/x2";
+constexpr float X2_SECONDS = 1.5f;
+
+constexpr float BUTTON_WIDTH = 560;
+constexpr float SECOND_ROW = Theme::TOUCH + Theme::GAP;
+
+Label& AddEarnings(Widget& body, Currency currency) {
+    const bool isMoney = currency == Currency::Money;
+    const Vec2 size{422, 230};
+    auto& card =
+        body.Add<Image>(isMoney ? "money" : "science",
+                        isMoney ? Place::TopLeft({0, 440}, size) : Place::TopRight({0, 440}, size), "ui/frames/card");
+    card.Add<Image>("glow", Place::TopCenter(-24, Vec2(220)), "ui/frames/glow",
+                    Theme::ColorOf(currency).WithAlpha(0.4f));
+    card.Add<Image>("icon", Place::TopCenter(16, Vec2(128)), Theme::IconOf(currency));
+    return card.Add<Label>("amount", Place::Bottom(22, 64, Theme::GAP),
+                           Theme::COUNTER.Sized(56).Colored(Theme::ColorOf(currency)));
+}
+
+Label& AddSpeech(Widget& body) {
+    body.Add<Image>("robot", Place::TopLeft({0, 84}, {284, 340}), "ui/characters/robot_cheer")
+        .AddComponent<Animator>(AnimationClip{
+            .length = 2.4f, .loops = true, .tracks = {{"", Channel::Y, {{0, 0}, {1.2f, 10}, {2.4f, 0}}}}});
+    return body.Add<Label>("description", Place::Top(104, 300).InsetX(320, 8), Theme::BODY.Sized(42).Left());
+}
+
+IconLabel& AddPremiumNote(Widget& body) {
+    auto& card = body.Add<Image>("premium", Place::Bottom(SECOND_ROW, Theme::TOUCH), "ui/frames/card_highlighted");
+    return card.Add<IconLabel>("note", Place::Fill(Theme::MARGIN), TextStyle{.size = 38}, "ui/icons/crown");
+}
+
+std::unique_ptr<SceneObject> MakeDoublingFx() {
+    auto fx = std::make_unique<Widget>();
+    fx->SetPlacement(Place::Center(Vec2(560)));
+    fx->Add<Image>("burst", "ui/effects/x2#burst");
+    fx->Add<Image>("figure", "ui/effects/x2#figure");
+    auto& animator = fx->AddComponent<Animator>(AnimationClip{
+        .length = X2_SECONDS,
+        .tracks = {{"", Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}, {1.1f, 1}, {X2_SECONDS, 1.3f}}},
+                   {"", Channel::Alpha, {{0, 1}, {1.1f, 1}, {X2_SECONDS, 0}}},
+                   {"burst", Channel::Rotation, {{0, 0}, {X2_SECONDS, -70, Ease::Linear}}}}});
+    auto& callback = fx->AddComponent<AnimationCallback>();
+    animator.clipEnded.Subscribe(callback, [&callback](const auto&) { callback.AnimEnded(); });
+    return fx;
+}
+
+} // namespace
+
+ResumeGameWindow::ResumeGameWindow()
+    : PopupWindow({.titleKey = "ResumeGame.Title", .placement = Dialog(1110)}),
+      timePassedText_(body().Add<Label>("time", Place::Top(0, 72), Theme::RATE.Sized(36).Colored(Theme::HOLOGRAM))),
+      description_(AddSpeech(body())), moneyText_(AddEarnings(body(), Currency::Money)),
+      scienceText_(AddEarnings(body(), Currency::Research)),
+      showAds2xButton_(
+          body().Add<SimpleButton>("double", Place::BottomCenter(SECOND_ROW, {BUTTON_WIDTH, Theme::TOUCH}), "green")),
+      premium_(AddPremiumNote(body())) {
+    showAds2xButton_.Icon("ui/icons/ad").Caption("ResumeGame.Double").OnClick([this] { OnX2Click(); });
+    body()
+        .Add<SimpleButton>("ok", Place::BottomCenter(0, {BUTTON_WIDTH, Theme::TOUCH}))
+        .Caption("ResumeGame.Collect")
+        .OnClick([this] { OnOkClick(); });
+}
+
+ResumeGameUI::ResumeGameUI() : asyncFx_(AddComponent<AsyncFxProxy>()) {
+    Assets::RegisterTemplate(X2_FX, MakeDoublingFx);
+}
+
+void ResumeGameUI::ShowDoubling() { asyncFx_.ShowFx(X2_FX); }
+
+} // namespace corvanta

@@ -1,0 +1,57 @@
+// The fixture of the tests that play on the map. The first station of the first level, from cell (15, 16) upward:
+//
+//     22  . . # # # # # .        # is free ground, o an obstacle
+//     21  . # # # # # # .
+//     20  o # # # # # # #
+//     19  # # # # # # # #
+//     18  # # # # # # # o
+//     17  . o # # # o o .
+//     16  . . o o o . . .
+#pragma once
+
+#include "game/game_test.h"
+#include "map/map_state.h"
+#include "map/world/map_world.h"
+
+namespace corvanta {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class MapTest : public GameTest {
+protected:
+    /// Enters the map and lets the camera settle.
+    void Play(const PlayerSave& save = Veteran()) {
+        EnterMap(save);
+        Wait(1.6, 0.2);
+    }
+
+    static PlayerSave With(PlayerSave save, const std::string& building, const std::vector<Point>& cells,
+                           int ticksLeft = -1) {
+        BuildingPackSave& pack = save.map.buildings.emplace_back(BuildingPackSave{building});
+        for (const Point cell : cells)
+            pack.l.push_back({cell, ticksLeft});
+        return save;
+    }
+
+    static MapWorld& world() { return MapWindow::Instance().world(); }
+    static StrategicCameraControl& camera() { return world().cameraControl; }
+
+    /// Those that are to be seen on the map.
+    template <class T>
+    static std::vector<T*> All() {
+        std::vector<T*> found;
+        world().ForEach<T>([&](T& object) {
+            if (object.isEnabled())
+                found.push_back(&object);
+        });
+        return found;
+    }
+
+    std::string BuildingAt(Point cell) const {
+        const GameEntity building = logic().GetBuildingAt(cell);
+        return building ? building.building().id : "";
+    }
+};
+
+} // namespace corvanta
