@@ -13,7 +13,12 @@ add_executable(corvanta-atlas tools/atlas/main.cpp tools/atlas/bitmap.cpp tools/
 target_link_libraries(corvanta-atlas PRIVATE base PkgConfig::SDL PkgConfig::STB Threads::Threads)
 target_compile_options(corvanta-atlas PRIVATE -O2 -fno-sanitize=all -U_GLIBCXX_ASSERTIONS)
 
-set(built_assets)
+add_custom_command(
+    OUTPUT ${built}/icon.png
+    COMMAND ${RSVG_CONVERT} ${art}/ui/app_icon.svg --output ${built}/icon.png
+    DEPENDS ${art}/ui/app_icon.svg)
+
+set(built_assets ${built}/icon.png)
 foreach(atlas backdrop ui world)
     file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${art}/${atlas}/*)
     if(NOT pictures)

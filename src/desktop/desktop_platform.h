@@ -27,6 +27,8 @@ public:
 
     void SetMinimised(bool isMinimised) { isMinimised_ = isMinimised; }
 
+    SystemClock& clock() { return clock_; }
+
     // For whoever draws their sheet and their placeholder.
     LocalStore& store() { return store_; }
     LocalAds& ads() { return ads_; }

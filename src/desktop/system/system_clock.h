@@ -9,9 +9,12 @@ namespace corvanta {
 
 class SystemClock final : public Clock {
 public:
+    /// How far it is held back from the true time.
+    TimeSpan lag{};
+
     DateTime utcNow() const override {
         const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        return DateTime::FromUnixTime(std::chrono::floor<TimeSpan>(sinceEpoch));
+        return DateTime::FromUnixTime(std::chrono::floor<TimeSpan>(sinceEpoch) - lag);
     }
 
     DateTime localNow() const override {

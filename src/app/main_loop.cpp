@@ -1,0 +1,58 @@
+#include "app/main_loop.h"
+
+namespace corvanta {
+namespace {
+
+/// No frame is this long: the machine was asleep, or the process was stopped.
+constexpr FrameTimer::Duration LONGEST_FRAME{5};
+
+constexpr int MINIMISED_POLL_MILLISECONDS = 250;
+
+} // namespace
+
+MainLoop::MainLoop(SceneKind scene) : app_(scene, AudioOutput::Device) {}
+
+void MainLoop::Run() {
+    for (window_.PumpEvents(); !window_.isClosing(); window_.PumpEvents()) {
+        if (window_.isMinimised())
+            WaitWhileMinimised();
+        else
+            RunFrame();
+    }
+}
+
+void MainLoop::RunFrame() {
+    FrameTimer::Duration elapsed = timer_.Lap();
+    if (elapsed > LONGEST_FRAME)
+        PauseInRetrospect(std::exchange(elapsed, {}));
+
+    platform_.Poll();
+    app_.RunFrame(elapsed.count());
+    window_.Show(app_.engine().Paint());
+    timer_.AwaitNextFrame(Screen::Instance().targetFrameRate);
+}
+
+void MainLoop::WaitWhileMinimised() {
+    app_.engine().SetPaused(true);
+    platform_.SetMinimised(true);
+    while (window_.isMinimised() && !window_.isClosing()) {
+        platform_.Poll();
+        window_.PumpEvents(MINIMISED_POLL_MILLISECONDS);
+    }
+    if (window_.isClosing())
+        return;
+
+    platform_.SetMinimised(false);
+    timer_.Lap();
+    app_.engine().SetPaused(false);
+}
+
+// A suspended machine gives no warning, so the game hears of the pause afterwards, with the clock as it stood then.
+void MainLoop::PauseInRetrospect(FrameTimer::Duration gap) {
+    platform_.clock().lag = std::chrono::duration_cast<TimeSpan>(gap);
+    app_.engine().SetPaused(true);
+    platform_.clock().lag = {};
+    app_.engine().SetPaused(false);
+}
+
+} // namespace corvanta
