@@ -24,8 +24,9 @@ SDL_Window* OpenWindow() {
     if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0)
         height = std::clamp(room.h - TITLE_BAR_ALLOWANCE, LEAST_HEIGHT, USUAL_HEIGHT);
 
-    SDL_Window* const window = SDL_CreateWindow("Corvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                WidthFor(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* const window =
+        SDL_CreateWindow("Corvanta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, WidthFor(LEAST_HEIGHT), LEAST_HEIGHT);
