@@ -1,5 +1,7 @@
 #include "tutorial/steps.h"
 
+#include "simulation/game_keeper.h"
+#include "simulation/map_logic.h"
 #include "tutorial/tutorial_state.h"
 
 namespace corvanta::Tutorial {
@@ -66,6 +68,12 @@ void BuyStationStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).Ad
 void DestroyObstacleStep::Listen(Contexts& contexts) {
     listeners_.InGame(contexts).AddAnyObstacleListener(this);
     listeners_.InEconomy(contexts).AddAnyPlayerInventoryListener(this);
+}
+
+// A night away refills reactors by the thousand, and nobody is there to see the hint.
+void RefillShipStep::OnAnyActive(GameEntity, bool value) {
+    const MapLogic* logic = GameKeeper::Instance().Logic();
+    DoneIf(value && logic && !logic->IsResumingGame());
 }
 
 // ---- How they are shown

@@ -117,14 +117,14 @@ private:
     }
 };
 
-/// Any building that starts to work counts.
+/// Any building that starts to work counts, except while the time away is replayed.
 class RefillShipStep final : public Step, public IAnyActiveListener {
 public:
     void ShowOn(ITutorialState& screen, const std::string& captionKey, bool show) const override;
 
 private:
     void Listen(Contexts& contexts) override;
-    void OnAnyActive(GameEntity, bool value) override { DoneIf(value); }
+    void OnAnyActive(GameEntity, bool value) override;
 };
 
 class BuyStationStep final : public Step, public IAnyStationListener {
