@@ -73,8 +73,7 @@ protected:
         logic->ForcedTick();
         settings.TICKS_PER_UPDATE = 1;
         settings.TICKS_PER_SECOND = Settings::TICKS_PER_SECOND_DEFAULT;
-        patience_ += 1 + patience_ / 20;
-        patience_ = std::min(patience_, 100'000);
+        patience_ = std::min(patience_ + 1 + patience_ / 20, 100'000);
     }
 
     /// Kills the app and starts it again from what is on the disk.
@@ -104,7 +103,7 @@ private:
 
 TEST_F(ShippedTutorial, ObeyingTheRobotShowsEveryStageAndEndsOnTheFirstLevel) {
     PlayToTheEnd([&] {
-        if (shown() == "Build" && stageName() != "more_reactors") {
+        if (shown() == "Build") {
             EXPECT_GE(money(), Design(screen.hint->id).cost) << stageName();
         }
     });
@@ -124,11 +123,10 @@ TEST_F(ShippedTutorial, SurvivesARestartAtEveryStep) {
 TEST_F(ShippedTutorial, WithdrawsAHintWhenTheMoneyIsSpent) {
     PlayToTheEnd([&] {
         const bool costsMoney = shown() == "Build" || shown() == "Upgrade" || shown() == "Station";
-        if (!costsMoney || stageName() == "more_reactors" || !isOnNewStep())
+        if (!costsMoney || !isOnNewStep())
             return;
         const double money = this->money().ToDouble(), science = logic->GetPlayerScience().ToDouble();
-        economic().ReplaceMoney({-1e6, 0}, {money, 0});
-        Ticks(1);
+        Give(0, science);
         EXPECT_EQ(shown(), "") << stageName();
         Give(money, science);
     });
