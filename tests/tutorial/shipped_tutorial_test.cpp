@@ -49,7 +49,7 @@ protected:
             if (logic->FindPlaceForBuilding(camera(), hint.id, cell, true))
                 Build(hint.id, {cell});
             else
-                logic->PlayerErase(logic->FindPlacesToEraseForBuilding(camera(), hint.id, true));
+                MakeRoomFor(hint.id);
         } else if (hint.kind == "Research") {
             const ResearchData& research = *db().researches.GetResearch(hint.id);
             EXPECT_TRUE(logic->IsResearchUnlocked(research.queue)) << hint.id;
@@ -61,9 +61,15 @@ protected:
         } else if (hint.kind == "Refill" && logic->FindShipToRefill(camera(), cell)) {
             logic->PlayerRefill(cell);
         } else if (logic->FindObstacle(camera(), cell)) {
-            logic->PlayerRemoveObstacle(cell, hint.kind == "Tools" ? RemoveObstacleType::Paid : RemoveObstacleType::Free);
+            logic->PlayerRemoveObstacle(cell,
+                                        hint.kind == "Tools" ? RemoveObstacleType::Paid : RemoveObstacleType::Free);
         }
         Ticks(1);
+    }
+
+    void MakeRoomFor(const std::string& building) {
+        logic->PlayerErase(logic->FindPlacesToEraseForBuilding(camera(), building, true));
+        hadToDemolish = true;
     }
 
     /// Ever longer while nothing is shown, in ticks that count for many, as time away does.
@@ -95,6 +101,7 @@ protected:
 
     std::set<std::string> seenKinds;
     std::set<std::string> seenStages;
+    bool hadToDemolish = false;
 
 private:
     int patience_ = 1;
@@ -111,6 +118,7 @@ TEST_F(ShippedTutorial, ObeyingTheRobotShowsEveryStageAndEndsOnTheFirstLevel) {
     for (const auto& stage : stages->data.array)
         EXPECT_TRUE(seenStages.contains(stage.description)) << stage.description;
     EXPECT_EQ(game().ascension().value, 0);
+    EXPECT_FALSE(hadToDemolish);
 }
 
 TEST_F(ShippedTutorial, SurvivesARestartAtEveryStep) {
@@ -140,6 +148,7 @@ TEST_F(ShippedTutorial, GoesOnWhenTheStationIsFull) {
         for (Point cell; logic->FindPlaceForBuilding(camera(), "Energy1", cell, true);)
             Build("Energy1", {cell});
     });
+    EXPECT_TRUE(hadToDemolish);
 }
 
 TEST_F(ShippedTutorial, SkipsWhatWasDoneBeforeTheRobotCouldAsk) {

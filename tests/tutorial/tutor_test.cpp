@@ -153,7 +153,9 @@ TEST_F(TutorTest, EachStepWaitsForItsOwnAction) {
         std::string step;
         std::function<void()> other, own;
     };
-    const auto upgrade = [&](auto id) { return [=, this] { logic->PlayerBuyUpgrade(*db().upgrades.FindUpgrade(id)); }; };
+    const auto upgrade = [&](auto id) {
+        return [=, this] { logic->PlayerBuyUpgrade(*db().upgrades.FindUpgrade(id)); };
+    };
     const auto research = [&](auto id) {
         return [=, this] { logic->PlayerBuyResearch(*db().researches.GetResearch(id)); };
     };
@@ -166,14 +168,20 @@ TEST_F(TutorTest, EachStepWaitsForItsOwnAction) {
     const auto buildLab = [&] { Build("Lab", {{3, 3}}); };
     const Case cases[] = {
         {R"({"type": 1})", buildLab, [&] { logic->PlayerSellEnergy(), Ticks(1); }},
-        {BUILD_PLANT, buildLab, [&] { Build("Plant", {{2, 2}}); }},
+        {BUILD_PLANT, buildLab,
+         [&] {
+             Build("Plant", {{2, 2}});
+         }},
         {R"({"type": 3, "upgrade": {"upgrade": "Plant.Lifetime"}})", upgrade("Plant.Production"),
          upgrade("Plant.Lifetime")},
         {R"({"type": 4, "research": {"research": "Plant.Refill"}})", research("Lab"), research("Plant.Refill")},
         {R"({"type": 5})", hit(RemoveObstacleType::Paid, 1), hit(RemoveObstacleType::Free, 1)},
         {R"({"type": 6})", hit(RemoveObstacleType::Ad, 3), hit(RemoveObstacleType::Ad, 1)},
         {R"({"type": 6})", hit(RemoveObstacleType::Paid, 1), hit(RemoveObstacleType::Paid, 1)},
-        {R"({"type": 7})", [&] { Ticks(10); }, [&] { logic->PlayerRefill({1, 0}); }},
+        {R"({"type": 7})", [&] { Ticks(10); },
+         [&] {
+             logic->PlayerRefill({1, 0});
+         }},
         {R"({"type": 8})", buildLab, [&] { logic->PlayerBuyStation(1); }},
     };
     Put("Base", {{0, 0}});
@@ -219,16 +227,24 @@ TEST_F(TutorTest, EachConditionStartsAStageWhenItComesToHold) {
             Build("Converter", {{cell % 6, cell / 6}});
     };
     const Case cases[] = {
-        {HAS_PLANT, AT_ONCE, [&] { Build("Plant", {{2, 2}}); }},
+        {HAS_PLANT, AT_ONCE,
+         [&] {
+             Build("Plant", {{2, 2}});
+         }},
         {R"({"upgrade": [{"building": "Plant", "upgradeType": 1}]})", AT_ONCE,
          [&] { logic->PlayerBuyUpgrade(*db().upgrades.FindUpgrade("Plant.Lifetime")); }},
         {R"({"research": [{"researchType": "Plant.Refill"}]})", AT_ONCE,
          [&] { PutMoney(100), logic->PlayerBuyResearch(*db().researches.GetResearch("Plant.Refill")); }},
         {CAN_PAY_HALL, AT_ONCE, [&] { PutMoney(300); }},
         {R"({"upgradeCost": [{"building": "Plant"}]})", AT_ONCE, [&] { PutMoney(100); }},
-        {R"({"researchCost": [{"type": "Lab"}]})", AT_ONCE, [&] { economic().ReplaceScience({50, 0}), Ticks(1); }},
+        {R"({"researchCost": [{"type": "Lab"}]})", AT_ONCE,
+         [&] {
+             economic().ReplaceScience({50, 0}), Ticks(1);
+         }},
         {R"({"researchCost": [{"type": "Refiller1"}]})", AT_ONCE,
-         [&] { economic().ReplaceEnergy({30, 0}, false), Ticks(1); }},
+         [&] {
+             economic().ReplaceEnergy({30, 0}, false), Ticks(1);
+         }},
         {R"({"hasTools": [{"negation": true}]})", AT_ONCE, hit(RemoveObstacleType::Paid, {OBSTACLE})},
         {R"({"refillShip": [{}]})", AT_ONCE, [&] { Ticks(10); }},
         {R"({"buyStation": [{}]})", AT_ONCE, [&] { PutMoney(600), logic->PlayerBuyStation(1); }},

@@ -21,7 +21,9 @@ public:
     /// "+Build Plant caption text picture" for a step that is shown, and the same with "-" when it is hidden.
     std::vector<std::string> calls;
 
-    void SetTutorialResearch(Text i, Text c, Text w, Text id, bool show) override { Set("Research", id, c, w, i, show); }
+    void SetTutorialResearch(Text i, Text c, Text w, Text id, bool show) override {
+        Set("Research", id, c, w, i, show);
+    }
     void SetTutorialUpgrade(Text i, Text c, Text w, Text id, bool show) override { Set("Upgrade", id, c, w, i, show); }
     void SetTutorialBuild(Text i, Text c, Text w, Text id, bool show) override { Set("Build", id, c, w, i, show); }
     void SetTutorialWindow(Text i, Text c, Text w, Text key, bool show) override { Set("Window", key, c, w, i, show); }

@@ -13,8 +13,8 @@ constexpr float PADDING = 36;
 constexpr float PICTURE_WIDTH = 140;
 constexpr float SLIDE = 60;
 
-constexpr TextStyle CAPTION = Theme::NAME.Sized(42).Left().Colored(Color::Hex(0x1F4FC4));
-constexpr TextStyle TEXT = Theme::BODY.Sized(36).Left().Top().Colored(Theme::INK);
+constexpr TextStyle CAPTION = Theme::NAME.Left().Colored(Color::Hex(0x1F4FC4));
+constexpr TextStyle TEXT = Theme::BODY.Sized(40).Left().Colored(Theme::INK);
 
 Widget& AddContent(Widget& message) {
     Widget& anchor = message.Add("anchor", Place::Bottom(ABOVE_BAR_ARROWS, RobotView::SIZE.y));
@@ -23,8 +23,8 @@ Widget& AddContent(Widget& message) {
 }
 
 Widget& AddBubble(Widget& content) {
-    auto& bubble = content.Add<Image>("bubble", Place::Bottom(16, BUBBLE_HEIGHT).InsetX(316, Theme::MARGIN),
-                                      "ui/frames/bubble");
+    auto& bubble =
+        content.Add<Image>("bubble", Place::Bottom(16, BUBBLE_HEIGHT).InsetX(316, Theme::MARGIN), "ui/frames/bubble");
     bubble.blocksPointer = true;
     bubble.Add<Image>("tail", Place::BottomLeft({-60, 44}, Vec2(72)), "ui/frames/bubble_tail");
     return bubble;
@@ -40,14 +40,14 @@ TutorialMessage::TutorialMessage()
     : content_(AddContent(*this)), robot_(content_.Add<RobotView>("robot", Place::BottomLeft({0, 0}, RobotView::SIZE))),
       bubble_(AddBubble(content_)), words_(bubble_.Add("words", Place::Fill())),
       caption_(words_.Add<Label>("caption", Place::Top(0, 56), CAPTION)),
-      text_(words_.Add<Label>("text", Place::Fill(0, 60, 0, 0), TEXT)), image_(AddPicture(bubble_)),
+      text_(words_.Add<Label>("text", Place::Fill(0, 56, 0, 0), TEXT)), image_(AddPicture(bubble_)),
       button_(bubble_.Add<SimpleButton>("ok", Place::BottomRight({PADDING, -88}, {320, Theme::TOUCH}), "green")) {
     button_.OnClick([this] { OnOkClick(); });
     SetActive(false);
 }
 
 void TutorialMessage::FitTextBesidePicture() {
-    words_.SetPlacement(Place::Fill(PADDING, 22, PADDING + (image_.isActive() ? PICTURE_WIDTH - 8 : 0), PADDING));
+    words_.SetPlacement(Place::Fill(PADDING, 26, PADDING + (image_.isActive() ? PICTURE_WIDTH : 0), PADDING));
 }
 
 void TutorialMessage::SlideIn() {
