@@ -29,7 +29,7 @@ struct EngNotation {
 
     constexpr EngNotation() = default;
     constexpr EngNotation(double mantissa, std::int64_t exponent) : m(mantissa), o(static_cast<int>(exponent)) {
-        const double size = mantissa < 0 ? -mantissa : mantissa;
+        const double size = __builtin_fabs(mantissa);
         if (!(size <= 1000 && (exponent == 0 || (size >= 1 && exponent == o && o % 3 == 0))))
             *this = Normalized(mantissa, exponent);
     }

@@ -162,12 +162,9 @@ void ContextBase::RequireUnset(int component) const {
                                   static_cast<char>(std::tolower(name.front())), name.substr(1), name));
 }
 
-EntityId ContextBase::RequireSet(int component) const {
-    const EntityId entity = groups_[component].single();
-    if (!entity.isAlive())
-        throw EntityError(fmt::format("{} has no entity with {}.", info_.name, info_.componentNames[component]),
-                          fmt::format("Ask has{} first.", info_.componentNames[component]));
-    return entity;
+void ContextBase::ThrowUnset(int component) const {
+    throw EntityError(fmt::format("{} has no entity with {}.", info_.name, info_.componentNames[component]),
+                      fmt::format("Ask has{} first.", info_.componentNames[component]));
 }
 
 } // namespace corvanta

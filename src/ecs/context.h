@@ -76,7 +76,12 @@ protected:
     void RequireUnset(int component) const;
 
     /// The entity that holds the unique component; throws if none does.
-    EntityId RequireSet(int component) const;
+    EntityId RequireSet(int component) const {
+        const EntityId entity = groups_[component].single();
+        if (!entity.isAlive())
+            ThrowUnset(component);
+        return entity;
+    }
 
 private:
     friend class Entity;
@@ -86,6 +91,7 @@ private:
     void Recycle(EntityId entity);
     void FreeUnlessRetained(Entity entity);
     int ComponentNamed(std::string_view name) const;
+    [[noreturn]] void ThrowUnset(int component) const;
 
     ContextInfo info_;
     int firstCreationIndex_;

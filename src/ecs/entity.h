@@ -120,7 +120,7 @@ private:
         stored = std::move(component);
         if (isRekeyed)
             EnterIndex(index);
-        id_.record->page->groups[index].OnReplaced(id_, id_.record->slot);
+        id_.record->page->groups[index].OnReplaced(id_);
     }
 
     void Erase(int index) const {

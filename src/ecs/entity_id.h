@@ -40,7 +40,7 @@ struct EntityId {
     static inline constinit EntityRecord nobody;
 
     EntityRecord* record = &nobody;
-    std::uint32_t generation = 0;
+    std::uint64_t generation = 0; ///< Wider than need be: with padding, copying an id stalls the processor.
 
     bool isAlive() const { return record->generation == generation; }
     bool operator==(const EntityId&) const = default;

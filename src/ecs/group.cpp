@@ -23,28 +23,13 @@ void GroupCore::RematchDependents(EntityId entity) {
 void GroupCore::ReplaceInDependents(EntityId entity) {
     for (GroupCore* group : dependents_)
         if (group->members_.Contains(entity.record->slot))
-            group->OnReplaced(entity, entity.record->slot);
+            group->OnReplaced(entity);
 }
 
 void GroupCore::AddPage(EntityPage& page) {
     pages_.push_back(&page);
-    members_.Grow(slotCount());
-    for (const auto* collectors : {&onAdded_, &onRemoved_})
-        for (Collector* collector : *collectors)
-            collector->stamps_.resize(slotCount());
+    members_.Grow(static_cast<std::uint32_t>(pages_.size()) * EntityPage::SLOTS);
 }
-
-void GroupCore::Attach(Collector& collector, GroupEvent event) {
-    (event == GroupEvent::Added ? onAdded_ : onRemoved_).push_back(&collector);
-    collector.stamps_.resize(slotCount());
-}
-
-void GroupCore::Detach(Collector& collector) {
-    std::erase(onAdded_, &collector);
-    std::erase(onRemoved_, &collector);
-}
-
-std::uint32_t GroupCore::slotCount() const { return static_cast<std::uint32_t>(pages_.size()) * EntityPage::SLOTS; }
 
 void GroupCore::ThrowNotSingle() const {
     throw EntityError(fmt::format("The group {} has {} entities where one was expected.",

@@ -17,6 +17,7 @@ class GroupCore : public Owner {
 public:
     const MatchRule& rule() const { return rule_; }
     const SlotSet& members() const { return members_; }
+    ChangeJournal& JournalOf(GroupEvent event) { return event == GroupEvent::Added ? added_ : removed_; }
 
     EntityId IdAt(std::uint32_t slot) const {
         EntityRecord& record = pages_[slot / EntityPage::SLOTS]->records[slot % EntityPage::SLOTS];
@@ -34,31 +35,25 @@ public:
 
     void OnAdded(EntityId entity, std::uint32_t slot) {
         members_.Insert(slot);
-        Tell(onAdded_, entity, slot);
+        added_.Note(entity);
         UpdateDependents(entity);
     }
 
     void OnRemoved(EntityId entity, std::uint32_t slot) {
         members_.Erase(slot);
-        Tell(onRemoved_, entity, slot);
+        removed_.Note(entity);
         UpdateDependents(entity);
     }
 
-    void OnReplaced(EntityId entity, std::uint32_t slot) {
-        Tell(onRemoved_, entity, slot);
-        Tell(onAdded_, entity, slot);
+    void OnReplaced(EntityId entity) {
+        removed_.Note(entity);
+        added_.Note(entity);
         if (!dependents_.empty()) [[unlikely]]
             ReplaceInDependents(entity);
     }
 
 private:
-    friend class Collector;
     friend class ContextBase;
-
-    static void Tell(const std::vector<Collector*>& collectors, EntityId entity, std::uint32_t slot) {
-        for (Collector* collector : collectors)
-            collector->Collect(entity, slot);
-    }
 
     void UpdateDependents(EntityId entity) {
         if (!dependents_.empty()) [[unlikely]]
@@ -68,14 +63,11 @@ private:
     void RematchDependents(EntityId entity);
     void ReplaceInDependents(EntityId entity);
     void AddPage(EntityPage& page);
-    void Attach(Collector& collector, GroupEvent event);
-    void Detach(Collector& collector);
-    std::uint32_t slotCount() const;
     [[noreturn]] void ThrowNotSingle() const;
 
     SlotSet members_;
-    std::vector<Collector*> onAdded_;
-    std::vector<Collector*> onRemoved_;
+    ChangeJournal added_;
+    ChangeJournal removed_;
     std::vector<GroupCore*> dependents_;
     std::vector<EntityPage*> pages_;
     MatchRule rule_;

@@ -24,7 +24,10 @@ public:
         std::uint32_t operator*() const { return word_ * BITS + static_cast<std::uint32_t>(std::countr_zero(bits_)); }
         bool operator==(End) const { return bits_ == 0; }
         Iterator& operator++() {
-            bits_ &= (bits_ - 1) & set_->words_[word_];
+            // A branch in place of a mask, so that the processor need not wait for the caller's changes to go on.
+            do
+                bits_ &= bits_ - 1;
+            while (bits_ != 0 && !set_->Contains(**this));
             SkipEmptyWords();
             return *this;
         }

@@ -156,6 +156,22 @@ TEST_F(Entities, ACollectorHoldsEachOnceInOrderOfFirstChange) {
     EXPECT_THAT(removed.collected(), IsEmpty());
 }
 
+TEST_F(Entities, CollectorsOfOneGroupKeepTheirOwnPaceThroughAFloodOfChanges) {
+    const ToyEntity a = Named("a"), b = Named("b"), c = Named("c");
+    GroupCore& names = context.GetGroup(ToyMatcher::Name).core();
+    Collector slow(names, GroupEvent::Added), quick(names, GroupEvent::Added);
+    c.ReplaceName("c");
+    quick.Clear();
+    const Collector late(names, GroupEvent::Added);
+    for (int i = 0; i < 40'000; ++i)
+        b.ReplaceName("b");
+    a.ReplaceName("a");
+    EXPECT_THAT(slow.collected(), ElementsAre(c.id(), b.id(), a.id()));
+    EXPECT_THAT(quick.collected(), ElementsAre(b.id(), a.id()));
+    EXPECT_TRUE(late.Contains(a.id()));
+    EXPECT_FALSE(late.Contains(c.id()));
+}
+
 TEST_F(Entities, AnIndexSetIsLive) {
     using Index = EntityIndex<ToyEntity, NameComponent>;
     const ToyEntity first = Named("Bo");
