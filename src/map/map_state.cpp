@@ -63,6 +63,7 @@ void MapState::OnEntered() {
     SoundManager::Instance().PlayMusicSequence();
     Logic().contexts().game().ascensionEntity().AddAscensionListener(this);
     Logic().Tick();
+    tutorial_.CheckTutorial(); // The first tick turns the camera to the stations, away from what a hint points at.
     analyticsListener_.Init(Logic().contexts(), Logic());
     if (IStateLoader* loader = std::exchange(loader_, nullptr))
         loader->StateLoaded();

@@ -57,7 +57,11 @@ void StrategicCameraControl::FocusAt(float x, float y, float time, std::function
     if (time <= 0)
         UpdatePosition({x, y});
     const auto get = [this] { return camera_.position(); };
-    const auto set = [this](Vec2 pos) { UpdatePosition(pos); };
+    // An earlier glide still ends and calls back, but a long one must not drag the camera off a later one's goal.
+    const auto set = [this, glide = ++latestGlide_](Vec2 pos) {
+        if (glide == latestGlide_)
+            UpdatePosition(pos);
+    };
     Animate(Tween::To(Vec2(x, y), time, Ease::OutQuad, get, set).OnComplete(std::move(callback)));
 }
 

@@ -112,6 +112,7 @@ private:
     float radius_ = 0.5f;
     std::optional<Rect> mapBounds_;
     bool isHorizontalLayout_ = OrientationTrigger::IsLandscapeMode();
+    int latestGlide_ = 0;
 
     MapDragMode dragMode_ = MapDragMode::Scroll;
     std::optional<double> pointerDownTime_;
