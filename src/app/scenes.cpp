@@ -13,6 +13,7 @@
 #include "ui/loading/gdpr_state.h"
 #include "ui/loading/loading_state.h"
 #include "ui/loading/map_loading_state.h"
+#include "ui/panels/bus_state.h"
 #include "ui/states/states_starter.h"
 
 namespace corvanta {
@@ -28,7 +29,7 @@ void AddMap(Widget& layer) {
 }
 
 /// What opens over the map, and leaves the HUD's two bars within reach.
-void AddPanels([[maybe_unused]] Widget& layer) {}
+void AddPanels(Widget& layer) { layer.Add<BusUI>("Panel"); }
 
 void AddHud(Widget& layer) {
     layer.Add<SharedTopUI>("TopBar");

@@ -38,7 +38,7 @@ public:
     using ScreenUI::ScreenUI;
 };
 
-class BusBuildingState final : public BusDerivedState<BusBuildingUI> {
+class BusBuildingState final : public BusDerivedState<BusBuildingUI, BuildingData> {
 public:
     using BusDerivedState::BusDerivedState;
 

@@ -28,7 +28,7 @@ public:
         DressPanelList(this->scroll(), this->content());
     }
 
-    std::optional<ItemPosition> GetItemPosition(const void* data) const {
+    std::optional<ItemPosition> GetItemPosition(decltype(Info::data) data) const {
         return List::GetItemPosition([data](const Proxy& item) { return item.Data().data == data; });
     }
 
@@ -43,7 +43,8 @@ private:
     std::string titleKey_;
 };
 
-template <class T>
+/// T is the tab's UI, and Record the kind of design record that it lists.
+template <class T, class Record>
 class BusDerivedState : public GameState<T>, public ITutorialState {
 public:
     using GameState<T>::GameState;
@@ -86,7 +87,7 @@ protected:
     }
 
     /// Keeps the tutorial's arrow on the entry of a design record, wherever that is scrolled to. Null takes it away.
-    void PointAtEntry(const void* data) {
+    void PointAtEntry(const Record* data) {
         tutorialEntry_ = data;
         bus().UpdateBuildingTutorialArrow(this->window().GetItemPosition(data), this->window().scroll());
     }
@@ -100,7 +101,7 @@ private:
     }
 
     TutorialState tutorial_;
-    const void* tutorialEntry_ = nullptr;
+    const Record* tutorialEntry_ = nullptr;
 };
 
 } // namespace corvanta

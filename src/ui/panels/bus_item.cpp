@@ -14,7 +14,7 @@ namespace {
 const Sprite* BackOf(BuildingType type) {
     std::string path = fmt::format("ui/panels/popup_{}", ToString(type));
     std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
-    const Sprite* back = Assets::FindSprite(path);
+    const Sprite* back = Assets::TryGetSprite(path);
     if (back == nullptr)
         Log::Info("imssing back panel {}", path);
     return back;
@@ -38,18 +38,17 @@ void BusItem::Init(IMapLogicInfo& logic, const Offer& offer, BuildingType type) 
     if (const Sprite* back = BackOf(type))
         activeBack_ = back;
 
-    const EconomicEntity listener = logic.CreateEconomicListener();
-    listener_ = listener;
-    listener.AddAnyMoneyListener(this);
-    listener.AddAnyEnergyListener(this);
-    listener.AddAnyScienceListener(this);
+    listener_ = logic.CreateEconomicListener();
+    listener_.AddAnyMoneyListener(this);
+    listener_.AddAnyEnergyListener(this);
+    listener_.AddAnyScienceListener(this);
 
     itemState_ = offer.isAvailable ? BusItemState::Active : BusItemState::NotAvailable;
     CheckState(true);
 }
 
 void BusItem::Deinit() {
-    listener_ = {};
+    listener_.Reset();
     logic_ = nullptr;
     Destroy();
 }

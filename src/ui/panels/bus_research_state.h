@@ -42,7 +42,7 @@ public:
     using ScreenUI::ScreenUI;
 };
 
-class BusResearchState final : public BusDerivedState<BusResearchUI> {
+class BusResearchState final : public BusDerivedState<BusResearchUI, ResearchData> {
 public:
     using BusDerivedState::BusDerivedState;
 

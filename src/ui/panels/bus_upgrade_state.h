@@ -42,7 +42,7 @@ public:
     using ScreenUI::ScreenUI;
 };
 
-class BusUpgradeState final : public BusDerivedState<BusUpgradeUI> {
+class BusUpgradeState final : public BusDerivedState<BusUpgradeUI, UpgradeData> {
 public:
     using BusDerivedState::BusDerivedState;
 

@@ -92,7 +92,7 @@ SwipeHint::SwipeHint() : arrow_(Add<TutorialArrow>("arrow")), hand_(Add("hand", 
 }
 
 void SwipeHint::Show(const Rect& area, bool isAbove) {
-    const Vec2 edge{(area.min.x + area.max.x) / 2, isAbove ? area.max.y : area.min.y};
+    const Vec2 edge = area.At({0.5f, isAbove ? 1 : 0});
     const float inward = isAbove ? -1 : 1;
     arrow_.PointAt(edge, isAbove ? TutorialArrow::Pointing::Up : TutorialArrow::Pointing::Down);
 
@@ -155,7 +155,7 @@ void BusItem::Flash() {
     Animate(Tween::Fade(flash, 0, SECONDS));
     icon_.AddComponent<Animator>(AnimationClip{
         .length = SECONDS,
-        .tracks = {{"", Channel::Scale, {{0, ICON_SCALE}, {0.1f, 1.2f * ICON_SCALE}, {SECONDS, ICON_SCALE}}}}});
+        .tracks = {{"", Channel::Scale, {{0, 1}, {0.1f, 1.2f}, {SECONDS, 1}}}}});
 }
 
 } // namespace corvanta
