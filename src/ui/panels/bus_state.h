@@ -38,9 +38,9 @@ public:
 
     /// A tab calls it while its entries are still there to be pictured.
     void FadeAway() { PopupWindow::AboutToHide(); }
+    void AboutToHide() override {}
 
 private:
-    void AboutToHide() override {}
     void OnEnable() override;
 
     OrientationTrigger& orientationTrigger_;
