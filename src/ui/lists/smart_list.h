@@ -1,5 +1,5 @@
-// A scrolling list whose entries are cheap placeholders. Only those in the visible rows hold their real views, so a view
-// is made afresh each time its row comes back. The owner calls Init, adds the entries, and then calls Refresh.
+// A scrolling list whose entries are cheap placeholders. Only those in the visible rows hold their real views, so a
+// view is made afresh each time its row comes back. The owner calls Init, adds the entries, and then calls Refresh.
 #pragma once
 
 #include "engine/widgets/scroll_view.h"

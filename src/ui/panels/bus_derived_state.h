@@ -1,5 +1,6 @@
 // What the panel's three tabs share. A tab fills its list when it is entered and empties it when it exits. Unless it
-// says otherwise, it answers a tutorial step by pointing the way out: at another tab, the sell button or the close button.
+// says otherwise, it answers a tutorial step by pointing the way out: at another tab, the sell button or the close
+// button.
 #pragma once
 
 #include "tutorial/tutorial_state.h"

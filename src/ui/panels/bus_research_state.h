@@ -1,5 +1,5 @@
-// The research tab: what can be researched now, then the next tier under lock. Once everything is researched, the way to
-// the next star system takes the list's place.
+// The research tab: what can be researched now, then the next tier under lock. Once everything is researched, the way
+// to the next star system takes the list's place.
 #pragma once
 
 #include "ui/panels/bus_derived_state.h"

@@ -68,7 +68,6 @@ bool BusState::tryShowRateUs() {
     Log::Info("res lev {}", researchLevel);
     if (researchLevel < LEAST_RESEARCH_LEVEL)
         return false;
-    //RATE
     return true;
 }
 

@@ -1,5 +1,6 @@
-// The panel over the map in which the player builds, researches and upgrades. It is a frame that pushes one of its three
-// tabs on top of itself, and closes when that tab does. Its closing is the moment to ask for a rating or to show an ad.
+// The panel over the map in which the player builds, researches and upgrades. It is a frame that pushes one of its
+// three tabs on top of itself, and closes when that tab does. Its closing is the moment to ask for a rating or to show
+// an ad.
 #pragma once
 
 #include "ui/lists/smart_list.h"

@@ -108,7 +108,8 @@ BusItem::BusItem()
       slot_(Add<Image>("slot", Place::MiddleLeft(CARD_MARGIN, SLOT).Moved(0, CARD_LIP / 2), "ui/frames/slot")),
       halo_(slot_.Add<Image>("halo", "ui/frames/glow", ImageMode::Stretch, Theme::HOLOGRAM)),
       icon_(slot_.Add<BuildingIcon>("icon", Place::Center(ICON_SIZE, {0, 12}))),
-      lock_(slot_.Add<Image>("lock", Place::Center(Vec2(84)), "ui/icons/lock")), texts_(Add<Stack>("texts", Axis::Vertical, 0.f)),
+      lock_(slot_.Add<Image>("lock", Place::Center(Vec2(84)), "ui/icons/lock")),
+      texts_(Add<Stack>("texts", Axis::Vertical, 0.f)),
       nameText_(texts_.Add<Label>("name", Place::Top(0, 52), Theme::NAME.Sized(42).Left().ShrinkingTo(0.6f))),
       descriptionText_(texts_.Add<Label>("description", Place::Top(0, 72), Theme::DESCRIPTION.Sized(28).Left())),
       button_(Add<SimpleButton>("buy", Place::MiddleRight(CARD_MARGIN + 4, BUTTON_SIZE).Moved(0, CARD_LIP / 2))),
@@ -153,9 +154,8 @@ void BusItem::Flash() {
     constexpr float SECONDS = 0.35f;
     auto& flash = Add<Image>("flash", Place::Fill(3), "ui/frames/round", Theme::WHITE.WithAlpha(0.35f));
     Animate(Tween::Fade(flash, 0, SECONDS));
-    icon_.AddComponent<Animator>(AnimationClip{
-        .length = SECONDS,
-        .tracks = {{"", Channel::Scale, {{0, 1}, {0.1f, 1.2f}, {SECONDS, 1}}}}});
+    icon_.AddComponent<Animator>(
+        AnimationClip{.length = SECONDS, .tracks = {{"", Channel::Scale, {{0, 1}, {0.1f, 1.2f}, {SECONDS, 1}}}}});
 }
 
 } // namespace corvanta
