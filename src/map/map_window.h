@@ -75,6 +75,7 @@ private:
         TweenHandle counting;
     };
 
+    void OnPositionUpdate();
     void Listen();
     void Count(Counter& counter, EngNotation value);
     void ShowRates();

@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "map/resume/resume_game_state.h"
 #include "services/assets/async_fx_proxy.h"
+#include "ui/tutorial/robot_view.h"
 
 namespace corvanta {
 namespace {
@@ -26,10 +27,10 @@ Label& AddEarnings(Widget& body, Currency currency) {
 }
 
 Label& AddSpeech(Widget& body) {
-    body.Add<Image>("robot", Place::TopLeft({0, 84}, {284, 340}), "ui/characters/robot_cheer")
-        .AddComponent<Animator>(AnimationClip{
-            .length = 2.4f, .loops = true, .tracks = {{"", Channel::Y, {{0, 0}, {1.2f, 10}, {2.4f, 0}}}}});
-    return body.Add<Label>("description", Place::Top(104, 300).InsetX(320, 8), Theme::BODY.Sized(42).Left());
+    body.Add<RobotView>("robot", Place::TopLeft({-16, 72}, RobotView::SIZE)).SetPose(RobotView::Pose::Cheer);
+    auto& bubble = body.Add<Image>("bubble", Place::Top(116, 264).InsetX(340, 0), "ui/frames/bubble");
+    bubble.Add<Image>("tail", Place::BottomLeft({-60, 60}, Vec2(72)), "ui/frames/bubble_tail");
+    return bubble.Add<Label>("description", Place::Fill(36, 24, 32, 32), Theme::BODY.Left().Colored(Theme::INK));
 }
 
 IconLabel& AddPremiumNote(Widget& body) {

@@ -10,10 +10,10 @@
 namespace corvanta {
 namespace {
 
-// How far each layer slides while the camera crosses its range: about 5, 15 and 30% of what the map does.
-constexpr Vec2 FAR_TRAVEL{140, 180};
-constexpr Vec2 MIDDLE_TRAVEL{420, 540};
-constexpr Vec2 NEAR_TRAVEL{840, 1080};
+// How far each layer slides while the camera crosses the map: at the first zoom, about 5, 15 and 30% of what the map does.
+constexpr Vec2 FAR_TRAVEL{190, 260};
+constexpr Vec2 MIDDLE_TRAVEL{560, 790};
+constexpr Vec2 NEAR_TRAVEL{1130, 1590};
 
 /// In world units. The rocks go a little way with the camera, which puts them just behind the stations.
 constexpr Vec2 ROCKS_TRAVEL{1.2f, 1.6f};
@@ -25,11 +25,11 @@ struct Scenery {
 };
 
 // From the centre of their layer.
-constexpr Scenery PLANETS[] = {{"planet_ringed", {250, 470}}, {"planet_ice", {-400, -690}, 0.8f}};
+constexpr Scenery PLANETS[] = {{"planet_ringed", {250, 450}}, {"planet_ice", {-400, -690}, 0.8f}};
 constexpr Vec2 SPARKLES[] = {{-470, 330}, {20, 640},   {470, -380},  {-480, -430}, {160, -640}, {700, 260},
                              {-760, 900}, {560, 1130}, {-150, 1250}, {-800, -80},  {780, -980}, {-380, -1220}};
 
-// In the world, while the camera is at the middle of its range.
+// In the world, while the camera is at the middle of the map.
 constexpr Scenery ROCKS[] = {
     {"rock_1", {3.4f, 2.6f}, 1.4f}, {"rock_2", {3.24f, 2.47f}},      {"rock_3", {3.52f, 2.44f}},
     {"rock_2", {2.1f, 3.95f}},      {"rock_1", {1.2f, 2.3f}},        {"rock_3", {1.35f, 2.2f}},

@@ -4,6 +4,11 @@
 #include "data/settings.h"
 
 namespace corvanta {
+namespace {
+
+constexpr float LOCK_SCALE = 1.7f;
+
+} // namespace
 
 void MapStationView::Init(int id, const TemplateData& data, Point pos, const SkinData& skin, SceneObject& env) {
     id_ = id;
@@ -16,7 +21,7 @@ void MapStationView::Init(int id, const TemplateData& data, Point pos, const Ski
 
     lock_ = &Add<SpriteRenderer>("Lock", "world/markers/lock");
     lock_->SetPosition(MapUtils::CoordsToVector({data.width - 1, data.height - 1}) / 2.f);
-    lock_->SetScale(1.25f);
+    lock_->SetScale(LOCK_SCALE);
 }
 
 void MapStationView::Deinit() {

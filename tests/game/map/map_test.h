@@ -26,11 +26,13 @@ protected:
         Wait(1.6, 0.2);
     }
 
+    /// Plants and ships have a lifetime, and are given two minutes of it unless told otherwise.
     static PlayerSave With(PlayerSave save, const std::string& building, const std::vector<Point>& cells,
-                           int ticksLeft = -1) {
+                           int ticksLeft = 240) {
+        const bool hasLifetime = building.starts_with("Energy") || building.starts_with("Ship");
         BuildingPackSave& pack = save.map.buildings.emplace_back(BuildingPackSave{building});
         for (const Point cell : cells)
-            pack.l.push_back({cell, ticksLeft});
+            pack.l.push_back({cell, hasLifetime ? ticksLeft : -1});
         return save;
     }
 

@@ -1,0 +1,79 @@
+#include "game/map/map_test.h"
+
+namespace corvanta {
+namespace {
+
+using MapStateTest = MapTest;
+
+TEST_F(MapStateTest, TheCountersFollowTheEconomy) {
+    Play(With(Veteran({5, 0}, {}), "Energy1", {{18, 19}}));
+    EXPECT_EQ(TextOf("TopBar/energy/rate"), "+ 1.00/s");
+    EXPECT_EQ(TextOf("TopBar/money/rate"), " 0.00/s");
+
+    logic().PlayerSubsidy({1, 3}, {});
+    Wait(0.25);
+    EXPECT_THAT(std::stod(TextOf("TopBar/money/value")), AllOf(Gt(300), Lt(700)));
+    logic().PlayerSubsidy({1, 3}, {});
+    Wait(0.6);
+    EXPECT_EQ(TextOf("TopBar/money/value"), "2.00K");
+
+    EXPECT_FALSE(Sees("energy/overflow"));
+    Suspend(10min);
+    EXPECT_EQ(TextOf("TopBar/energy/value"), "200.00") << "a replay does not count up";
+    EXPECT_TRUE(Sees("energy/overflow"));
+    Tap("sell");
+    Wait(0.6);
+    EXPECT_FALSE(Sees("energy/overflow"));
+    EXPECT_GT(logic().GetPlayerMoney().ToInt(), 2100);
+}
+
+TEST_F(MapStateTest, AnOfferComesAfterAMinuteIfThereIsProductionAndReturnsAfterTwo) {
+    Play(With(Veteran(), "Research1", {{18, 19}}));
+    Wait(50, 1);
+    EXPECT_FALSE(Sees("scienceOffer"));
+    Wait(10, 1);
+    EXPECT_TRUE(Sees("scienceOffer"));
+    EXPECT_FALSE(Sees("moneyOffer"));
+
+    IMapScreen::Instance().ScienceOfferClosed();
+    Wait(119, 1);
+    EXPECT_FALSE(Sees("scienceOffer"));
+    Wait(2, 1);
+    EXPECT_TRUE(Sees("scienceOffer"));
+}
+
+TEST_F(MapStateTest, TheBoostGlowsForAsLongAsItRuns) {
+    Play();
+    logic().PlayerApplyOfficesUpgrade();
+    EXPECT_FALSE(Sees("boostGlow")) << "another timer of the economy";
+    logic().PlayerBuildingsBoostAds(100, 10);
+    Wait(9, 0.5);
+    EXPECT_TRUE(Sees("boostGlow") && Sees("boost/timer"));
+    Wait(3, 0.5);
+    EXPECT_FALSE(Sees("boostGlow") || Sees("boost/timer"));
+}
+
+TEST_F(MapStateTest, ATapRefillsAStoppedShipAndOpensNothing) {
+    Play(With(Veteran(), "Ship1", {{18, 19}}, 0));
+    ASSERT_FALSE(logic().GetBuildingAt({18, 19}).active().value);
+    TapCell({18, 19});
+    Wait(0.5);
+    EXPECT_TRUE(logic().GetBuildingAt({18, 19}).active().value);
+    EXPECT_EQ(currentState(), "MapState");
+}
+
+TEST_F(MapStateTest, AnAscensionEndsTheSessionInItsOwnTickAndOpensTheNextLevel) {
+    PlayerSave save = With(Veteran(), "Energy1", {{18, 19}});
+    Play(save);
+    for (const ResearchData& research : States::Instance().db()->researches.GetResearches())
+        save.map.researches.push_back({research.Id()});
+    Play(save);
+
+    logic().PlayerAscension();
+    EXPECT_EQ(currentState(), "AscensionLoadingState");
+    WaitUntil([this] { return currentState() == "MapState"; });
+    EXPECT_EQ(States::State<MapState>()->map().name, "Long Spiral");
+}
+
+} // namespace
+} // namespace corvanta
