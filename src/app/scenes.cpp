@@ -5,7 +5,10 @@
 #include "map/markers/map_draw_buildings_state.h"
 #include "map/markers/map_erase_buildings_state.h"
 #include "map/resume/resume_game_state.h"
+#include "ui/dialogs/economy_warning_state.h"
 #include "ui/dialogs/error_message.h"
+#include "ui/dialogs/overlays.h"
+#include "ui/dialogs/rate_game_state.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
 #include "ui/hud/shared_ui.h"
@@ -14,6 +17,7 @@
 #include "ui/loading/loading_state.h"
 #include "ui/loading/map_loading_state.h"
 #include "ui/panels/bus_state.h"
+#include "ui/menu/menu_state.h"
 #include "ui/states/states_starter.h"
 
 namespace corvanta {
@@ -29,7 +33,11 @@ void AddMap(Widget& layer) {
 }
 
 /// What opens over the map, and leaves the HUD's two bars within reach.
-void AddPanels(Widget& layer) { layer.Add<BusUI>("Panel"); }
+void AddPanels(Widget& layer) {
+    layer.Add<BusUI>("Panel");
+    layer.Add<EconomyWarningUI>("EconomyWarning");
+    layer.Add<MenuUI>("Menu");
+}
 
 void AddHud(Widget& layer) {
     layer.Add<SharedTopUI>("TopBar");
@@ -37,7 +45,10 @@ void AddHud(Widget& layer) {
 }
 
 /// What has to be answered before the game goes on.
-void AddDialogs(Widget& layer) { layer.Add<ResumeGameUI>("Earnings"); }
+void AddDialogs(Widget& layer) {
+    layer.Add<ResumeGameUI>("Earnings");
+    layer.Add<RateGameUI>("Rate");
+}
 
 void AddLoadingScreens(Widget& layer) {
     auto& loading = layer.Add<LoadingUI>("Loading");
@@ -47,7 +58,11 @@ void AddLoadingScreens(Widget& layer) {
 }
 
 /// What stands outside the state machine.
-void AddOverlays(Widget& layer) { layer.Add<ErrorMessageSimpleUI>("Error"); }
+void AddOverlays(Widget& layer) {
+    layer.Add<BlockingLoading>("BlockingLoading");
+    layer.Add<UpdateGameSimpleUI>("Update");
+    layer.Add<ErrorMessageSimpleUI>("Error");
+}
 
 } // namespace
 

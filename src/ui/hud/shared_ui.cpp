@@ -4,6 +4,7 @@
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_research_state.h"
 #include "ui/panels/bus_upgrade_state.h"
+#include "ui/menu/menu_state.h"
 #include "ui/states/map_screen.h"
 #include "ui/states/states.h"
 
@@ -27,7 +28,7 @@ void SharedUI::OnOpenBuildingClick() { ToggleTab(*States::State<BusBuildingState
 void SharedUI::OnOpenUpgradeClick() { ToggleTab(*States::State<BusUpgradeState>()); }
 void SharedUI::OnOpenResearchClick() { ToggleTab(*States::State<BusResearchState>()); }
 void SharedUI::OnOpenEraseClick() { Toggle(IMapScreen::Instance().eraseMode()); }
-void SharedUI::OnMenuClick() {}
+void SharedUI::OnMenuClick() { Toggle(*States::State<MenuState>()); }
 
 void SharedUI::OnSellEnergyClick() {
     SoundManager::Instance().sellEnergyClick.Play();

@@ -1,0 +1,63 @@
+#include "ui/menu/menu_state.h"
+
+#include "base/log.h"
+#include "platform/deployment.h"
+#include "platform/links.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/analytics_tracker.h"
+#include "simulation/map_logic.h"
+#include "ui/dialogs/rate_game_state.h"
+#include "ui/states/map_screen.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int NO_STARS = -1;
+
+} // namespace
+
+void MenuState::OnEntered() {
+    MapDerivedState::OnEntered();
+    UpdateButtons();
+    listener_ = Logic().CreateEconomicListener();
+    listener_.AddAnyCurrentSkinListener(this);
+    listener_.AddAnyPremiumAccountListener(this);
+    Analytics::StoreOpened(Analytics::StoreId::Menu, "skin_3");
+}
+
+void MenuState::Exit() {
+    listener_.Reset();
+    MapDerivedState::Exit();
+}
+
+void MenuState::UpdateButtons() { window().SetAscensionEnabled(Logic().IsAscensionEnabled()); }
+
+void MenuState::OnSetSkin(SkinType type) {
+    if (Logic().IsSkinBought(type) && Logic().GetCurrentSkin() != type)
+        Logic().PlayerSetCurrentSkin(type);
+}
+
+void MenuState::ResetProgress() {
+    Log::Info("ResetProgress");
+    States& states = States::Instance();
+    states.SetPlayerSave(states.CreateNewGame(false));
+    IMapScreen::Instance().SwitchToMap();
+    AnalyticsTracker::Instance().eventReset();
+}
+
+void MenuState::Ascension() { Logic().PlayerAscension(); }
+
+void MenuState::SupportClick() {
+    const Handle<SimpleButton> button = window().SupportButton();
+    button->SetEnabled1(false);
+    Email(NO_STARS, [button] {
+        if (button)
+            button->SetEnabled1(true);
+    });
+}
+
+void MenuState::DiscordClick() { Links::Instance().Open(Deployment::Instance().settings().chatUrl); }
+
+void MenuState::RateClick() { fsm.Push<RateGameState>(); }
+
+} // namespace corvanta

@@ -1,0 +1,56 @@
+// The mail to the support, with the device's details and the id of a freshly uploaded log.
+
+#include "base/build_info.h"
+#include "base/text.h"
+#include "platform/deployment.h"
+#include "platform/device.h"
+#include "platform/links.h"
+#include "platform/preferences.h"
+#include "services/diagnostics/log_reporter.h"
+#include "services/global.h"
+#include "ui/menu/menu_state.h"
+
+#include <fmt/format.h>
+
+namespace corvanta {
+namespace {
+
+constexpr std::size_t SHORT_ID_LENGTH = 5;
+
+std::string Subject(int stars) {
+    std::string topic = stars > 0 ? "rate game - " : "support request";
+    for (int star = 0; star < stars; ++star)
+        topic += "★";
+    const bool isPayingPlayer = Preferences::Instance().HasKey("IAP");
+    return fmt::format("{}Corvanta - {} - {}", isPayingPlayer ? "!" : "", topic,
+                       Device::Instance().info().uniqueId.substr(0, SHORT_ID_LENGTH));
+}
+
+std::string Body(int stars) {
+    const DeviceInfo& device = Device::Instance().info();
+    return fmt::format("[Please describe {}]\n"
+                       "\n\n\n\n\n"
+                       "Please leave the following information intact as it helps us diagnose your issue\n"
+                       "- - - - - - - - - - - - - - -\n"
+                       " version: {}\n device_name: {}\n device_model: {}\n device_os: {}\n device_id: {}\n",
+                       stars > 0 ? "what do you think about game" : "what happened here", BuildInfo::version(),
+                       device.name, device.model, device.operatingSystem, device.uniqueId);
+}
+
+// Mail apps do not read a plus as a blank.
+std::string Escaped(std::string_view text) { return ReplaceAll(Links::EscapeUrl(text), "+", "%20"); }
+
+} // namespace
+
+void MenuState::Email(int stars, std::function<void()> done) {
+    LogReporter::SEND_SAVE_AND_LOG(Global::Instance(), std::nullopt, [stars, done](bool ok, const std::string& logId) {
+        const std::string body = Body(stars) + (ok ? fmt::format(" log: {}\n", logId) : "");
+        Links::Instance().Open(fmt::format("mailto:{}?subject={}&body={}",
+                                           Deployment::Instance().settings().supportEmail, Escaped(Subject(stars)),
+                                           Escaped(body)));
+        if (done)
+            done();
+    });
+}
+
+} // namespace corvanta
