@@ -1,5 +1,9 @@
 #include "app/main_loop.h"
 
+#include "desktop/stand_ins/stand_in_screens.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widget.h"
+
 namespace corvanta {
 namespace {
 
@@ -10,7 +14,9 @@ constexpr int MINIMISED_POLL_MILLISECONDS = 250;
 
 } // namespace
 
-MainLoop::MainLoop(SceneKind scene) : app_(scene, AudioOutput::Device) {}
+MainLoop::MainLoop(SceneKind scene) : app_(scene, AudioOutput::Device) {
+    AddStandInScreens(Scene::Instance().canvas().Add<Widget>("PlatformLayer"), platform_.store(), platform_.ads());
+}
 
 void MainLoop::Run() {
     for (window_.PumpEvents(); !window_.isClosing(); window_.PumpEvents()) {

@@ -1,0 +1,192 @@
+// The menu, the support mail and the small dialogs.
+
+#include "base/build_info.h"
+#include "data/utils.h"
+#include "engine/assets/assets.h"
+#include "game/map/map_test.h"
+#include "loopback/loopback_server.h"
+#include "services/analytics/analytics_tracker.h"
+#include "services/sound_manager.h"
+#include "ui/menu/menu_state.h"
+
+namespace corvanta {
+namespace {
+
+std::string Unescaped(std::string text) {
+    for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+        text.replace(at, 3, 1, static_cast<char>(std::stoi(text.substr(at + 1, 2), nullptr, 16)));
+    return text;
+}
+
+class MenuTest : public MapTest {
+protected:
+    void OpenMenu(const PlayerSave& save = Veteran()) {
+        EnterMap(save);
+        Tap("BottomBar/menu");
+    }
+
+    bool CanTap(std::string_view path) const { return Get<Button>(path).isInteractable(); }
+
+    std::string AwaitLink() {
+        EXPECT_TRUE(PollUntil([this] { Frame(); }, [this] { return !platform.links.opened.empty(); }));
+        return std::exchange(platform.links.opened, {}).at(0);
+    }
+
+    void Rate(std::initializer_list<int> stars) {
+        Tap("Menu/rate");
+        Wait(1.2);
+        EXPECT_FALSE(CanTap("Rate/rate"));
+        EXPECT_FALSE(Sees("Rate/filled"));
+        for (const int star : stars)
+            Tap(fmt::format("Rate/star{}", star));
+    }
+};
+
+TEST_F(MenuTest, TheHudButtonOpensAndClosesIt) {
+    OpenMenu();
+    EXPECT_EQ(currentState(), "MenuState");
+    EXPECT_THAT(TextOf("Menu/version"), StartsWith(fmt::format("v{}", BuildInfo::version())));
+    EXPECT_FALSE(Sees("Menu/restore"));
+    EXPECT_FALSE(CanTap("Menu/ascend"));
+
+    Tap("BottomBar/menu");
+    EXPECT_EQ(currentState(), "MapState");
+    Tap("BottomBar/menu");
+    EXPECT_EQ(Get("Menu/flags").children().size(), 9);
+    Tap("Menu/close");
+    EXPECT_EQ(currentState(), "MapState");
+}
+
+TEST_F(MenuTest, AFlagChangesTheLanguageForGood) {
+    OpenMenu();
+    Tap("flags/it");
+    EXPECT_EQ(TextOf("languages"), "Language English");
+
+    Tap("flags/de");
+    EXPECT_EQ(TextOf("languages"), "Sprache Deutsch");
+    EXPECT_EQ(TextOf("Menu/reset"), "Neu anfangen");
+    EXPECT_TRUE(Sees("de/selected"));
+    EXPECT_FALSE(Sees("en/selected"));
+
+    Restart();
+    Tap("BottomBar/menu");
+    EXPECT_EQ(TextOf("languages"), "Sprache Deutsch");
+}
+
+TEST_F(MenuTest, SoundAndMusicAreSwitchedApart) {
+    platform.preferences.SetInt("SOUND_MUTE", 1);
+    OpenMenu();
+    const auto shows = [this](const std::string& name, const std::string& face) {
+        return Get<Image>("Menu/" + name + "/content/icon").sprite() == Assets::GetSprite("ui/icons/" + name + face);
+    };
+    EXPECT_TRUE(shows("sound", "_off") && shows("music", "_on"));
+
+    Tap("Menu/sound");
+    Tap("Menu/music");
+
+    EXPECT_TRUE(shows("sound", "_on") && shows("music", "_off"));
+    EXPECT_FALSE(platform.preferences.HasKey("SOUND_MUTE"));
+    EXPECT_EQ(platform.preferences.GetInt("MUSIC_MUTE"), 1);
+    EXPECT_TRUE(SoundManager::Instance().musicSource().isMuted());
+}
+
+TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
+    PlayerSave save = With(Veteran(), "Energy1", {{18, 19}});
+    save.economic.premiumLevel = 1;
+    OpenMenu(save);
+    Tap("Menu/reset");
+    Tap("Menu/reset");
+    EXPECT_EQ(TextOf("Menu/reset"), "Yes, erase it!");
+    Tap("Menu/close");
+    Tap("BottomBar/menu");
+    Tap("Menu/reset");
+    EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
+    Tap("Menu/reset");
+    EXPECT_EQ(BuildingAt({18, 19}), "Energy1");
+
+    Tap("Menu/reset");
+    Wait(1);
+
+    EXPECT_EQ(currentState(), "MapState");
+    EXPECT_EQ(BuildingAt({18, 19}), "");
+    EXPECT_EQ(logic().PremiumLevel(), 1);
+    EXPECT_EQ(savedGame().economic.money, EngNotation(10, 0));
+    EXPECT_EQ(AnalyticsTracker::Instance().state().resets, 1);
+}
+
+TEST_F(MenuTest, LinksOpenTheConfiguredAddresses) {
+    OpenMenu();
+    for (const auto* button : {"Menu/community", "Menu/musicCredits", "Menu/privacy"})
+        Tap(button);
+    EXPECT_THAT(platform.links.opened, ElementsAre("https://chat.test", "https://music.test", "https://privacy.test"));
+    EXPECT_THAT(platform.engineAnalytics.events, Contains(StartsWith("MusicBy")));
+}
+
+TEST_F(MenuTest, TheSupportMailNamesTheUploadedLog) {
+    OpenMenu();
+    platform.preferences.SetFloat("IAP", 1);
+    platform.device.info().name = "R&D + me";
+    platform.web.respond = [](const WebRequest&) { return WebResponse{.text = "77"}; };
+
+    Tap("Menu/support");
+    EXPECT_FALSE(CanTap("Menu/support"));
+    Tap("Menu/close");
+    const std::string mail = AwaitLink();
+
+    EXPECT_THAT(mail, AllOf(HasSubstr("R%26D%20%2B%20me"), Not(HasSubstr("+"))));
+    EXPECT_EQ(Unescaped(mail), "mailto:support@corvanta.test?subject=!Corvanta - support request - 01234"
+                               "&body=[Please describe what happened here]\n\n\n\n\n\n"
+                               "Please leave the following information intact as it helps us diagnose your issue\n"
+                               "- - - - - - - - - - - - - - -\n version: " +
+                                   std::string(BuildInfo::version()) +
+                                   "\n device_name: R&D + me\n device_model: Test model\n device_os: Test OS\n"
+                                   " device_id: 0123456789abcdef\n log: 77\n");
+    Tap("BottomBar/menu");
+    EXPECT_TRUE(CanTap("Menu/support"));
+}
+
+TEST_F(MenuTest, ALowRatingBecomesAMailAndAHighOneOpensTheStore) {
+    OpenMenu();
+    Rate({5, 3});
+    EXPECT_TRUE(Sees("star3/filled"));
+    EXPECT_FALSE(Sees("star4/filled"));
+    Tap("Rate/rate");
+    EXPECT_EQ(currentState(), "MenuState");
+    EXPECT_THAT(Unescaped(AwaitLink()), AllOf(HasSubstr("=Corvanta - rate game - ★★★ - 01234&body=[Please describe what "
+                                                        "do you think about game]\n"),
+                                              EndsWith(" log: error\n")));
+    EXPECT_FALSE(platform.preferences.HasKey("LAST_RATEUS_NATIVE_DIALOG"));
+
+    Rate({2, 4});
+    Tap("Rate/rate");
+    EXPECT_EQ(AwaitLink(), "market://details?id=test.corvanta");
+    EXPECT_LT(platform.clock.utcNow() - Utils::PrefsGetDateTime("LAST_RATEUS_NATIVE_DIALOG", {}), 1s);
+}
+
+TEST_F(MenuTest, ClosingTheRateDialogOnlyNotesThatItWasShown) {
+    OpenMenu();
+    Rate({5});
+    Tap("Rate/close");
+
+    EXPECT_EQ(currentState(), "MenuState");
+    EXPECT_LT(platform.clock.utcNow() - Utils::PrefsGetDateTime("LAST_RATEUS_SHOW", {}), 3s);
+    EXPECT_FALSE(platform.preferences.HasKey("LAST_RATEUS_NATIVE_DIALOG"));
+    EXPECT_THAT(platform.links.opened, IsEmpty());
+}
+
+TEST_F(MenuTest, TheEnergyCounterExplainsAFullStorage) {
+    PlayerSave save = With(Veteran(), "Energy1", {{18, 19}, {19, 19}}, 300);
+    save.economic.energy = {200, 0};
+    Play(save);
+
+    Tap("TopBar/energy");
+    const EnergyStatsComponent& stats = logic().GetPlayerEnergyStats();
+    EXPECT_THAT(TextOf("EconomyWarning/description"),
+                HasSubstr("<b>" + stats.maxStore.ToString() + "</b>, so <b>" + stats.production.ToString() + "</b>"));
+
+    TapAt({200, 330});
+    EXPECT_EQ(currentState(), "MapState");
+}
+
+} // namespace
+} // namespace corvanta
