@@ -1,12 +1,13 @@
 #include "map/map_state.h"
 #include "map/world/map_view.h"
 #include "simulation/map_logic.h"
+#include "ui/dialogs/economy_warning_state.h"
 
 namespace corvanta {
 namespace {
 
 bool IsClosedByTap() {
-    return false; // TODO:
+    return States::IsCurrent<EconomyWarningState>(); // TODO: the panels and popups
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "map/world/map_world.h"
 #include "services/localization/localization.h"
 #include "simulation/map_logic.h"
+#include "ui/dialogs/economy_warning_state.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -105,8 +106,8 @@ void MapWindow::SetTutorialWindow(const std::string& imageRef, const std::string
 }
 
 void MapWindow::OnEnergyClick() {
-    if (logic_ && logic_->getEconomicContext().energy().overflow) {
-    } // TODO: States::Open<EconomyWarningState>();
+    if (logic_ && logic_->getEconomicContext().energy().overflow)
+        States::Open<EconomyWarningState>();
 }
 
 void MapWindow::OnBankClick() {}        // TODO:

@@ -34,8 +34,10 @@ protected:
 TEST_F(LoadingTest, TheIntroIsForThoseWithoutProgress) {
     PlayerSave beginner = Veteran();
     beginner.tutorial.stage = 0;
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "introPlayer"}, {"{broken", "introPlayer"}, {ToJson(beginner), "introPlayer"}, {ToJson(Veteran()), "player"}};
+    const std::pair<std::string, std::string> cases[] = {{"", "introPlayer"},
+                                                         {"{broken", "introPlayer"},
+                                                         {ToJson(beginner), "introPlayer"},
+                                                         {ToJson(Veteran()), "player"}};
     for (const auto& [save, video] : cases) {
         if (!save.empty())
             platform.files.contents["save.json"] = save;
@@ -90,9 +92,8 @@ TEST_F(LoadingTest, BrokenDesignDataIsExplained) {
     Launch();
 
     // The text is cut short on its way from the file to the parser.
-    Global::Instance().OnDataLoaded.Subscribe(Global::Instance(), [](const std::string& text) {
-        const_cast<std::string&>(text).resize(text.size() / 2);
-    });
+    Global::Instance().OnDataLoaded.Subscribe(
+        Global::Instance(), [](const std::string& text) { const_cast<std::string&>(text).resize(text.size() / 2); });
     PressKey(Key::Other);
     WaitUntil([this] { return Sees("Error/window"); });
 
@@ -196,7 +197,7 @@ TEST_F(LoadingTest, AnAscensionStartsTheNextLevelWithWhatWasPaidFor) {
 TEST_F(LoadingTest, AFullDiskIsReportedUntilTheSaveIsWritten) {
     EnterMap(Veteran());
     platform.files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Write"; };
-    logic().PlayerBuild(*States::Instance().db()->buildings.FindBuilding("Energy1"), {{18, 19}});
+    logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Energy1"), {{18, 19}});
     EXPECT_THAT(TextOf("Error/window"), AllOf(HasSubstr("Error"), HasSubstr("could not be saved")));
 
     Tap("Error/close");

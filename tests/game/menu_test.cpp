@@ -152,9 +152,10 @@ TEST_F(MenuTest, ALowRatingBecomesAMailAndAHighOneOpensTheStore) {
     EXPECT_FALSE(Sees("star4/filled"));
     Tap("Rate/rate");
     EXPECT_EQ(currentState(), "MenuState");
-    EXPECT_THAT(Unescaped(AwaitLink()), AllOf(HasSubstr("=Corvanta - rate game - ★★★ - 01234&body=[Please describe what "
-                                                        "do you think about game]\n"),
-                                              EndsWith(" log: error\n")));
+    EXPECT_THAT(Unescaped(AwaitLink()),
+                AllOf(HasSubstr("=Corvanta - rate game - ★★★ - 01234&body=[Please describe what "
+                                "do you think about game]\n"),
+                      EndsWith(" log: error\n")));
     EXPECT_FALSE(platform.preferences.HasKey("LAST_RATEUS_NATIVE_DIALOG"));
 
     Rate({2, 4});

@@ -1,10 +1,9 @@
 // The game with the desktop's own store and ads, through their screens.
 
-#include "desktop/stand_ins/stand_in_screens.h"
-
 #include "base/build_info.h"
 #include "desktop/stand_ins/local_ads.h"
 #include "desktop/stand_ins/local_store.h"
+#include "desktop/stand_ins/stand_in_screens.h"
 #include "game/game_test.h"
 #include "services/ads/ads.h"
 #include "services/store/iaps.h"

@@ -184,8 +184,8 @@ private:
     }
 
     static std::string Describe(const LocalAds::Unit& unit) {
-        return fmt::format("Unit {}: {}\nLoads {}, shows {}, rewards {}", unit.id, unit.isLoaded ? "ready" : "not loaded",
-                           unit.loads, unit.shows, unit.rewards);
+        return fmt::format("Unit {}: {}\nLoads {}, shows {}, rewards {}", unit.id,
+                           unit.isLoaded ? "ready" : "not loaded", unit.loads, unit.shows, unit.rewards);
     }
 
     void Update() override {
