@@ -16,8 +16,8 @@
 #include "ui/loading/gdpr_state.h"
 #include "ui/loading/loading_state.h"
 #include "ui/loading/map_loading_state.h"
-#include "ui/panels/bus_state.h"
 #include "ui/menu/menu_state.h"
+#include "ui/panels/bus_state.h"
 #include "ui/states/states_starter.h"
 
 namespace corvanta {

@@ -172,7 +172,7 @@ TEST_F(LoadingTest, AnAscensionStartsTheNextLevelWithWhatWasPaidFor) {
     for (const ResearchData& research : States::Instance().db()->researches.GetResearches())
         save.map.researches.push_back({research.Id()});
     save.economic.premiumLevel = 1;
-    save.inventory.tools.at(0).count = 41;
+    save.inventory.tools = {{ObstacleType::Forest, 41}};
     EnterMap(save);
 
     Tap("BottomBar/menu");

@@ -1,10 +1,10 @@
 #include "ui/hud/shared_ui.h"
 
 #include "services/sound_manager.h"
+#include "ui/menu/menu_state.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_research_state.h"
 #include "ui/panels/bus_upgrade_state.h"
-#include "ui/menu/menu_state.h"
 #include "ui/states/map_screen.h"
 #include "ui/states/states.h"
 

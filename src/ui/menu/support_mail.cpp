@@ -26,15 +26,15 @@ std::string Subject(int stars) {
                        Device::Instance().info().uniqueId.substr(0, SHORT_ID_LENGTH));
 }
 
-std::string Body(int stars) {
+std::string Body(int stars, std::string_view logId) {
     const DeviceInfo& device = Device::Instance().info();
     return fmt::format("[Please describe {}]\n"
                        "\n\n\n\n\n"
                        "Please leave the following information intact as it helps us diagnose your issue\n"
                        "- - - - - - - - - - - - - - -\n"
-                       " version: {}\n device_name: {}\n device_model: {}\n device_os: {}\n device_id: {}\n",
+                       " version: {}\n device_name: {}\n device_model: {}\n device_os: {}\n device_id: {}\n log: {}\n",
                        stars > 0 ? "what do you think about game" : "what happened here", BuildInfo::version(),
-                       device.name, device.model, device.operatingSystem, device.uniqueId);
+                       device.name, device.model, device.operatingSystem, device.uniqueId, logId);
 }
 
 // Mail apps do not read a plus as a blank.
@@ -43,11 +43,10 @@ std::string Escaped(std::string_view text) { return ReplaceAll(Links::EscapeUrl(
 } // namespace
 
 void MenuState::Email(int stars, std::function<void()> done) {
-    LogReporter::SEND_SAVE_AND_LOG(Global::Instance(), std::nullopt, [stars, done](bool ok, const std::string& logId) {
-        const std::string body = Body(stars) + (ok ? fmt::format(" log: {}\n", logId) : "");
+    LogReporter::SEND_SAVE_AND_LOG(Global::Instance(), std::nullopt, [stars, done](bool, const std::string& logId) {
         Links::Instance().Open(fmt::format("mailto:{}?subject={}&body={}",
                                            Deployment::Instance().settings().supportEmail, Escaped(Subject(stars)),
-                                           Escaped(body)));
+                                           Escaped(Body(stars, logId))));
         if (done)
             done();
     });
