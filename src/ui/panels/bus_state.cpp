@@ -7,6 +7,7 @@
 #include "services/global.h"
 #include "simulation/map_logic.h"
 #include "tutorial/tutor.h"
+#include "ui/dialogs/rate_game_state.h"
 #include "ui/panels/bus_item.h"
 
 namespace corvanta {
@@ -68,6 +69,7 @@ bool BusState::tryShowRateUs() {
     Log::Info("res lev {}", researchLevel);
     if (researchLevel < LEAST_RESEARCH_LEVEL)
         return false;
+    fsm.Push<RateGameState>();
     return true;
 }
 
