@@ -18,6 +18,12 @@
 #include "ui/loading/map_loading_state.h"
 #include "ui/menu/menu_state.h"
 #include "ui/panels/bus_state.h"
+#include "ui/popups/building_info_state.h"
+#include "ui/popups/obstacles_popup_state.h"
+#include "ui/shops/bank_state.h"
+#include "ui/shops/boost_states.h"
+#include "ui/shops/buy_station_state.h"
+#include "ui/shops/subsidy_state.h"
 #include "ui/states/states_starter.h"
 
 namespace corvanta {
@@ -37,6 +43,12 @@ void AddPanels(Widget& layer) {
     layer.Add<BusUI>("Panel");
     layer.Add<EconomyWarningUI>("EconomyWarning");
     layer.Add<MenuUI>("Menu");
+    layer.Add<BuildingInfoUI>("BuildingInfo");
+    layer.Add<ObstaclesPopupUI>("Obstacle");
+    layer.Add<BuyStationUI>("BuyStation");
+    layer.Add<BankUI>("Bank");
+    layer.Add<Bank2UI>("OfficesUpgrade");
+    layer.Add<Bank3UI>("Boost");
 }
 
 void AddHud(Widget& layer) {
@@ -46,6 +58,7 @@ void AddHud(Widget& layer) {
 
 /// What has to be answered before the game goes on.
 void AddDialogs(Widget& layer) {
+    layer.Add<SubsidyUI>("Subsidy");
     layer.Add<ResumeGameUI>("Earnings");
     layer.Add<RateGameUI>("Rate");
 }

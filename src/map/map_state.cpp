@@ -23,6 +23,7 @@
 #include "ui/hud/shared_top_ui.h"
 #include "ui/hud/shared_ui.h"
 #include "ui/loading/ascension_loading_state.h"
+#include "ui/shops/subsidy_state.h"
 #include "ui/widgets/safe_zone.h"
 
 namespace corvanta {
@@ -186,8 +187,8 @@ void MapState::MoneyOfferClosed() { nextMoneyOfferTime_ = Time::time() + Setting
 void MapState::ScienceOfferClosed() { nextScienceOfferTime_ = Time::time() + Settings::OFFER_DELAY_SECONDS; }
 
 void MapState::OnSubsidyClick() {
-    if (isCurrent()) {
-    } // TODO: fsm.Push<SubsidyState>();
+    if (isCurrent())
+        fsm.Push<SubsidyState>();
 }
 
 void MapState::LaunchSuperShipIfDue() {

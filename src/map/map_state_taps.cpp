@@ -2,12 +2,16 @@
 #include "map/world/map_view.h"
 #include "simulation/map_logic.h"
 #include "ui/dialogs/economy_warning_state.h"
+#include "ui/popups/building_info_state.h"
+#include "ui/popups/obstacles_popup_state.h"
+#include "ui/shops/buy_station_state.h"
 
 namespace corvanta {
 namespace {
 
 bool IsClosedByTap() {
-    return States::IsCurrent<EconomyWarningState>(); // TODO: the panels and popups
+    return States::IsCurrent<EconomyWarningState>() || States::IsCurrent<BuildingInfoState>() ||
+           States::IsCurrent<ObstaclesPopupState>(); // TODO: the panels
 }
 
 } // namespace
@@ -32,7 +36,8 @@ void MapState::ClickBuilding(GameEntity building, Point pos) {
     window().FocusAtObstacle(pos, [this, building] {
         if (!isCurrent() || !building)
             return;
-        // TODO: info
+        States::State<BuildingInfoState>()->entity = building;
+        fsm.Push<BuildingInfoState>();
     });
 }
 
@@ -42,12 +47,14 @@ void MapState::ClickGround(Point pos) {
         return;
 
     if (!Logic().IsStationBought(stationId)) {
-        // TODO: station
+        States::State<BuyStationState>()->stationId = stationId;
+        fsm.Push<BuyStationState>();
     } else if (Logic().GetObstacle(pos, true)) {
-        window().FocusAtObstacle(pos, [this] {
-            if (!isCurrent())
+        window().FocusAtObstacle(pos, [this, pos] {
+            if (!isCurrent() || !Logic().GetObstacle(pos, true))
                 return;
-            // TODO: obstacle
+            States::State<ObstaclesPopupState>()->position = pos;
+            fsm.Push<ObstaclesPopupState>();
         });
     } else {
         // TODO: build

@@ -15,6 +15,8 @@
 #include "ui/dialogs/economy_warning_state.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
+#include "ui/shops/bank_state.h"
+#include "ui/shops/boost_states.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "ui/widgets/safe_zone.h"
 #include "ui/widgets/theme.h"
@@ -59,6 +61,7 @@ void MapWindow::PreInit(MapLogic& logic, const LevelData& level, const StaticDat
 
     StrategicCameraControl& camera = world_.cameraControl;
     camera.OnPositionUpdate.Subscribe(session_, [this](Vec2) { OnPositionUpdate(); });
+    camera.OnPositionUpdate.Subscribe(session_, [](Vec2) { IMapScreen::Instance().CameraMoved(); });
     camera.OnMapClick.Subscribe(session_, [](Point pos) { States::State<MapState>()->Click(pos); });
     camera.Init({Vec2(0), Vec2(1)});
     const Vec2 size = world_.mapBackground.Cover({level.width, level.height});
@@ -110,9 +113,9 @@ void MapWindow::OnEnergyClick() {
         States::Open<EconomyWarningState>();
 }
 
-void MapWindow::OnBankClick() {}        // TODO:
-void MapWindow::OnUpgradeBankClick() {} // TODO:
-void MapWindow::OnBank3Click() {}       // TODO:
+void MapWindow::OnBankClick() { States::Instance().Push<BankState>(); }
+void MapWindow::OnUpgradeBankClick() { States::Instance().Push<Bank2State>(); }
+void MapWindow::OnBank3Click() { States::Instance().Push<Bank3State>(); }
 void MapWindow::OnSubsidyClick() { States::State<MapState>()->OnSubsidyClick(); }
 
 void MapWindow::OnBackClick() {

@@ -44,6 +44,8 @@ struct AssetRegistry {
     AssetReference ObstacleEraserIcon = "ui/icons/tool_obstacle_eraser";
     AssetReference moneyIcon = "ui/icons/money";
     AssetReference scienceIcon = "ui/icons/science";
+    AssetReference x2Fx = "fx/x2";
+    AssetReference adFx = "fx/ad";
 
     SkinData skin1 = SkinData::InFolder("world/ground/steel");
     SkinData skin2 = SkinData::InFolder("world/ground/regolith");

@@ -1,14 +1,9 @@
 #include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
 #include "map/resume/resume_game_state.h"
-#include "services/assets/async_fx_proxy.h"
 #include "ui/tutorial/robot_view.h"
 
 namespace corvanta {
 namespace {
-
-constexpr auto X2_FX = "fx/x2";
-constexpr float X2_SECONDS = 1.5f;
 
 constexpr float BUTTON_WIDTH = 560;
 constexpr float SECOND_ROW = Theme::TOUCH + Theme::GAP;
@@ -38,21 +33,6 @@ IconLabel& AddPremiumNote(Widget& body) {
     return card.Add<IconLabel>("note", Place::Fill(Theme::MARGIN), TextStyle{.size = 38}, "ui/icons/crown");
 }
 
-std::unique_ptr<SceneObject> MakeDoublingFx() {
-    auto fx = std::make_unique<Widget>();
-    fx->SetPlacement(Place::Center(Vec2(560)));
-    fx->Add<Image>("burst", "ui/effects/x2#burst");
-    fx->Add<Image>("figure", "ui/effects/x2#figure");
-    auto& animator = fx->AddComponent<Animator>(AnimationClip{
-        .length = X2_SECONDS,
-        .tracks = {{"", Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}, {1.1f, 1}, {X2_SECONDS, 1.3f}}},
-                   {"", Channel::Alpha, {{0, 1}, {1.1f, 1}, {X2_SECONDS, 0}}},
-                   {"burst", Channel::Rotation, {{0, 0}, {X2_SECONDS, -70, Ease::Linear}}}}});
-    auto& callback = fx->AddComponent<AnimationCallback>();
-    animator.clipEnded.Subscribe(callback, [&callback](const auto&) { callback.AnimEnded(); });
-    return fx;
-}
-
 } // namespace
 
 ResumeGameWindow::ResumeGameWindow()
@@ -69,11 +49,5 @@ ResumeGameWindow::ResumeGameWindow()
         .Caption("ResumeGame.Collect")
         .OnClick([this] { OnOkClick(); });
 }
-
-ResumeGameUI::ResumeGameUI() : asyncFx_(AddComponent<AsyncFxProxy>()) {
-    Assets::RegisterTemplate(X2_FX, MakeDoublingFx);
-}
-
-void ResumeGameUI::ShowDoubling() { asyncFx_.ShowFx(X2_FX); }
 
 } // namespace corvanta

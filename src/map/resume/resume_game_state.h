@@ -7,10 +7,10 @@
 #include "services/ads/ad_rewarded_state.h"
 #include "ui/states/game_state.h"
 #include "ui/widgets/popup_window.h"
+#include "ui/widgets/reward_fx.h"
 
 namespace corvanta {
 
-class AsyncFxProxy;
 class ResumeGameState;
 
 class ResumeGameWindow final : public PopupWindow, public IAdWindow {
@@ -34,13 +34,11 @@ private:
 
 class ResumeGameUI final : public ScreenUI<ResumeGameState, ResumeGameWindow> {
 public:
-    ResumeGameUI();
-
     /// It plays on after the window has closed.
-    void ShowDoubling();
+    void ShowDoubling() { rewardFx_.ShowDoubling(); }
 
 private:
-    AsyncFxProxy& asyncFx_;
+    RewardFx& rewardFx_ = Add<RewardFx>("reward");
 };
 
 class ResumeGameState final : public GameState<ResumeGameUI> {

@@ -10,7 +10,8 @@
 namespace corvanta {
 namespace {
 
-// How far each layer slides while the camera crosses the map: at the first zoom, about 5, 15 and 30% of what the map does.
+// How far each layer slides while the camera crosses the map: at the first zoom, about 5, 15 and 30% of what the map
+// does.
 constexpr Vec2 FAR_TRAVEL{190, 260};
 constexpr Vec2 MIDDLE_TRAVEL{560, 790};
 constexpr Vec2 NEAR_TRAVEL{1130, 1590};

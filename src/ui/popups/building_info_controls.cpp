@@ -92,10 +92,11 @@ class BuildingInfoOfficeControl final : public BuildingInfoControl {
                                                       {"{max_prod}", offices.maxOfficesProduction}}))
                 .makeYellow();
         else if (rate > OVERFED)
-            warning.show(Text("InfoWarning.office.sparks.title"),
-                         Text("InfoWarning.office.sparks", {{"{procent}", PercentShortOfOne(EngNotation::one / rate)},
-                                                            {"{prod}", offices.maxOfficesProduction},
-                                                            {"{max_prod}", logic.GetPlayerEnergyStats().maxProduction}}));
+            warning.show(
+                Text("InfoWarning.office.sparks.title"),
+                Text("InfoWarning.office.sparks", {{"{procent}", PercentShortOfOne(EngNotation::one / rate)},
+                                                   {"{prod}", offices.maxOfficesProduction},
+                                                   {"{max_prod}", logic.GetPlayerEnergyStats().maxProduction}}));
     }
 
     IconLabel& countText_ = AddFigure("income", Currency::Money);
@@ -111,7 +112,8 @@ class BuildingInfoOreConverterControl final : public BuildingInfoControl {
         descText->SetText(Text("Info.OreConverter", {{"{prod}", output}, {"{max_prod}", capacity}}));
 
         const auto mismatch = [&](std::string_view key, EngNotation share) {
-            return Text(key, {{"{procent}", PercentShortOfOne(share)}, {"{prod}", delivered}, {"{max_prod}", capacity}});
+            return Text(key,
+                        {{"{procent}", PercentShortOfOne(share)}, {"{prod}", delivered}, {"{max_prod}", capacity}});
         };
         const EngNotation load = Ratio(delivered, capacity);
         if (load > OVERFED)

@@ -8,6 +8,7 @@ namespace corvanta {
 
 void BuildingInfoWindow::UpdateBuildingInfo(const BuildingData& data, const MapLogic& logic,
                                             const BuildingProtoComponent& proto, GameEntity entity) {
+    portrait_.Init(data, proto.visualUpgradeLevel);
     figures_.DestroyChildren();
     BuildingInfoControl& control = figures_.Adopt("control", BuildingInfoControl::Make(data.type));
     warning_.reset();

@@ -3,6 +3,7 @@
 
 #include "ui/popups/building_info_controls.h"
 #include "ui/states/game_state.h"
+#include "ui/widgets/building_icon.h"
 #include "ui/widgets/popup_window.h"
 
 namespace corvanta {
@@ -20,7 +21,8 @@ private:
     void FitTo(const BuildingInfoControl& control);
 
     Image& card_;
-    Image& image_;
+    BuildingIcon& portrait_;
+    Image& image_; ///< The emblem of its kind.
     Widget& figures_;
     Label& descText_;
     BuildingWarning& warning_;

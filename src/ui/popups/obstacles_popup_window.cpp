@@ -45,7 +45,8 @@ void ObstaclesPopupWindow::SetEngineersState(int freeEngineers, int maxEngineers
 
 void ObstaclesPopupWindow::SetTimerState() {
     const float seconds = logic_->ExpirationTimeToSeconds(obstacle_.timer().expiresAt);
-    freeDateTime_ = Clock::Instance().utcNow() + TimeSpan::FromSeconds(seconds);
+    freeDateTime_ =
+        Clock::Instance().utcNow() + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<float>(seconds));
     freeButton_.SetEnabled1(false);
     UpdateTimer();
 }

@@ -47,7 +47,9 @@ constexpr float HEALTH_HEIGHT = 64;
 constexpr float STORE_CARD = 312;
 constexpr float STORE_PICTURE = 106;
 
-Placement StorePlace(float index) { return Place::BottomLeft({index * (COLUMN + Theme::GAP), 0}, {COLUMN, STORE_CARD}); }
+Placement StorePlace(float index) {
+    return Place::BottomLeft({index * (COLUMN + Theme::GAP), 0}, {COLUMN, STORE_CARD});
+}
 
 /// Gives a button an icon and a caption, and returns the label for the number under that.
 Label& AddWay(SimpleButton& button, std::string_view icon, std::string captionKey) {
@@ -110,8 +112,9 @@ IconLabel& BuildingInfoControl::AddFigure(std::string name, std::string_view ico
 
 BuildingInfoWindow::BuildingInfoWindow()
     : PopupWindow(AboveItsSubject(INFO_CARD)), card_(body().Add<Image>("card", Place::Top(0, INFO_CARD))),
-      image_(card_.Add<Image>("slot", Place::Left(20, 196).InsetY(20, 26), "ui/frames/slot")
-                 .Add<Image>("icon", Place::Fill(Theme::MARGIN))),
+      portrait_(card_.Add<Image>("slot", Place::Left(20, 196).InsetY(20, 26), "ui/frames/slot")
+                    .Add<BuildingIcon>("portrait", Place::Fill(8, 0, 8, 12))),
+      image_(card_.Add<Image>("emblem", Place::TopLeft({4, 4}, Vec2(64)))),
       figures_(card_.Add("figures", Place::Top(22, 60).InsetX(TEXT_LEFT, Theme::MARGIN))),
       descText_(card_.Add<Label>("description", Theme::BODY.Sized(32).Left())),
       warning_(body().Add<BuildingWarning>("warning", Place::Bottom(0, WARNING_HEIGHT))) {
@@ -133,7 +136,8 @@ void BuildingInfoWindow::FitTo(const BuildingInfoControl& control) {
 
 ObstacleBankItem::ObstacleBankItem(std::string_view picture, std::string productId)
     : OfferCard({picture, Theme::ENERGY, "Obstacle.Tools", STORE_PICTURE}),
-      countText_(Add<Label>("count", Place::TopRight({12, 100}, {100, 60}), Theme::TITLE.Sized(48).Colored(Theme::ENERGY))),
+      countText_(
+          Add<Label>("count", Place::TopRight({12, 100}, {100, 60}), Theme::TITLE.Sized(48).Colored(Theme::ENERGY))),
       billing_(AddButton<BillingButton>("buy", OBSTACLE, std::move(productId))) {}
 
 ObstaclesPopupWindow::ObstaclesPopupWindow()

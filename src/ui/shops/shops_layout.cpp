@@ -173,7 +173,8 @@ SubsidyWindow::SubsidyWindow()
       offerButton1_(AddSubsidy(body(), 1)), offerButton2_(AddSubsidy(body(), 2)), offerButton3_(AddSubsidy(body(), 3)),
       closeButton2_(body().Add<Button>("decline", Place::BottomCenter(-12, Theme::WIDE_BUTTON))),
       rewardFx_(Add<RewardFx>("reward")) {
-    body().Add<LocalizedLabel>("more", Place::Top(OFFERS_TOP - 72, 64), Theme::NAME.Colored(Theme::ENERGY), "Offer.More");
+    body().Add<LocalizedLabel>("more", Place::Top(OFFERS_TOP - 72, 64), Theme::NAME.Colored(Theme::ENERGY),
+                               "Offer.More");
     closeButton2_.Add<LocalizedLabel>("caption", Theme::DESCRIPTION.Sized(40), "Button.NoThanks");
     closeButton2_.OnClick([this] { OnCloseClick(); });
     adButton_.enableGlow(Theme::HOLOGRAM);

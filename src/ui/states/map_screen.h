@@ -1,6 +1,7 @@
 // What the screens of this floor may ask of the map, which stands a floor above them.
 #pragma once
 
+#include "base/event.h"
 #include "base/service.h"
 #include "data/point.h"
 
@@ -22,6 +23,8 @@ protected:
 
 class IMapScreen : public Service<IMapScreen> {
 public:
+    Event<> CameraMoved;
+
     /// Switches to the map, which starts a session from the current save. A running one ends first.
     virtual void SwitchToMap(IStateLoader* loader = nullptr) = 0;
 

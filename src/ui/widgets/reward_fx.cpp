@@ -30,11 +30,11 @@ std::unique_ptr<Widget> MakeFlourish() {
     auto fx = std::make_unique<Widget>();
     fx->SetPlacement(Place::Center(Vec2(560)));
     fx->Add<Image>("shade", Place::Fill(-420), "ui/frames/glow", Theme::SPACE);
-    auto& animator = fx->AddComponent<Animator>(
-        AnimationClip{.length = SECONDS,
-                      .tracks = {{"", Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}, {FADE_START, 1}, {SECONDS, 1.3f}}},
-                                 {"", Channel::Alpha, {{0, 1}, {FADE_START, 1}, {SECONDS, 0}}},
-                                 {"burst", Channel::Rotation, {{0, 0}, {SECONDS, -70, Ease::Linear}}}}});
+    auto& animator = fx->AddComponent<Animator>(AnimationClip{
+        .length = SECONDS,
+        .tracks = {{"", Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}, {FADE_START, 1}, {SECONDS, 1.3f}}},
+                   {"", Channel::Alpha, {{0, 1}, {FADE_START, 1}, {SECONDS, 0}}},
+                   {"burst", Channel::Rotation, {{0, 0}, {SECONDS, -70, Ease::Linear}}}}});
     auto& callback = fx->AddComponent<Callback>();
     animator.clipEnded.Subscribe(callback, [&callback](const auto&) { callback.AnimEnded(); });
     return fx;

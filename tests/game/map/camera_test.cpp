@@ -90,7 +90,8 @@ TEST_F(CameraTest, AMouseButtonClicksOnlyIfItGoesDownAndUpOverTheObject) {
     box.priority = 1;
     auto& trigger = box.AddComponent<RightButtonTrigger>();
     trigger.onRightDown.Subscribe(owner, [this](const auto&) { events.emplace_back("down"); });
-    trigger.onRightUp.Subscribe(owner, [this](const auto& e) { events.emplace_back(e.intersection ? "up" : "up away"); });
+    trigger.onRightUp.Subscribe(owner,
+                                [this](const auto& e) { events.emplace_back(e.intersection ? "up" : "up away"); });
     trigger.onRightClick.Subscribe(owner, [this](const auto&) { events.emplace_back("click"); });
 
     const auto rightDrag = [this](Vec2 from, Vec2 to) {

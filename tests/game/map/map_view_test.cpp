@@ -38,9 +38,9 @@ TEST_F(MapViewTest, TheRimFollowsTheGroundAsItIsEdited) {
     GroundView ground;
     ground.BuildField(shape, content, Global::Instance().skin1);
     Wait(0.1);
-    EXPECT_THAT(TilesOf(content), ElementsAre(Pair("none", 8), Pair("steel/full", 1), Pair("steel/outer_0", 1),
-                                              Pair("steel/outer_1", 1), Pair("steel/outer_2", 1),
-                                              Pair("steel/outer_3", 1)));
+    EXPECT_THAT(TilesOf(content),
+                ElementsAre(Pair("none", 8), Pair("steel/full", 1), Pair("steel/outer_0", 1), Pair("steel/outer_1", 1),
+                            Pair("steel/outer_2", 1), Pair("steel/outer_3", 1)));
 
     for (const Point cell : {Point(1, 0), {0, 1}}) {
         shape.SetGroundAt(cell, true);
