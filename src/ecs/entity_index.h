@@ -1,5 +1,5 @@
 // Finds entities by the key field of one component. The set for a key is the index's own and lives as long as it
-// does: it follows every change, in slot order, so a caller that changes keys while walking it walks a copy.
+// does: it follows every change, oldest first, so a caller that changes keys while walking it walks a copy.
 #pragma once
 
 #include "ecs/context.h"
@@ -34,8 +34,7 @@ private:
     std::vector<E>& SetOf(Entity entity) { return sets_[entity.Get<T>(component_).key()]; }
 
     static auto PlaceIn(std::vector<E>& set, Entity entity) {
-        const auto slotOf = [](Entity member) { return member.id().record->slot; };
-        return std::ranges::lower_bound(set, slotOf(entity), {}, slotOf);
+        return std::ranges::lower_bound(set, entity.creationIndex(), {}, &Entity::creationIndex);
     }
 
     int component_;

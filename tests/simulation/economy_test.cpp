@@ -77,6 +77,25 @@ TEST_F(Economy, ALifetimeEndsOnItsTickAndIsRenewedWhileTheMoneyLasts) {
     EXPECT_THAT(energyMade(), IsAmount(6));
 }
 
+TEST_F(Economy, ShortMoneyServesTheOldestFirstThoughTheYoungestTookAFreedSlot) {
+    SetMoney(20 + 20);
+    Put("Battery", {{0, 0}});
+    Put("Lab", {{1, 0}}, 2 + 60);
+    Start();
+    logic->PlayerErase({{0, 0}});
+    Build("Lab", {{0, 0}});
+    ASSERT_EQ(TicksLeft(At({0, 0})), TicksLeft(At({1, 0})));
+    const auto working = [&] { return std::array{Works({1, 0}), Works({0, 0})}; };
+
+    Ticks(60);
+    EXPECT_THAT(working(), ElementsAre(true, false)) << "when both lifetimes end";
+    Ticks(60);
+    logic->PlayerSubsidy({20, 0}, {});
+    Ticks(1);
+    EXPECT_THAT(working(), ElementsAre(true, false)) << "when both stand idle";
+    EXPECT_EQ(Snapshot().map.buildings.at(0).l.at(0).p, Point(1, 0)) << "so that it stays the older after a restart";
+}
+
 TEST_F(Economy, ALongForcedTickRenewsOnceAndPaysInFull) {
     Put("Plant", {{0, 0}}, 5);
     Put("Office", {{1, 0}});

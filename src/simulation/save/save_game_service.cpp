@@ -65,10 +65,10 @@ void SaveBuildingsProto(const Contexts& contexts, BuildingsProtoSave& save) {
 }
 
 void SaveStations(const Contexts& contexts, std::vector<StationSave>& stations) {
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Station))
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Station)))
         stations.push_back({.id = entity.station().id, .isPaid = entity.station().isPaid});
 
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Obstacle)) {
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Obstacle))) {
         const int damage = Saturate(double{Settings::OBSTACLE_HP} - entity.obstacle().hp);
         const auto station = std::ranges::find(stations, entity.position().stationId, &StationSave::id);
         if (damage > 0 && station != stations.end())
@@ -77,7 +77,7 @@ void SaveStations(const Contexts& contexts, std::vector<StationSave>& stations) 
 }
 
 void SaveBuildings(const Contexts& contexts, std::vector<BuildingPackSave>& packs) {
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Building)) {
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Building))) {
         auto pack = std::ranges::find(packs, entity.building().id, &BuildingPackSave::buildingId);
         if (pack == packs.end())
             pack = packs.insert(pack, {.buildingId = entity.building().id});
@@ -87,18 +87,18 @@ void SaveBuildings(const Contexts& contexts, std::vector<BuildingPackSave>& pack
 }
 
 void SaveEngineers(const Contexts& contexts, std::vector<EngineersSave>& engineers) {
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Timer))
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Timer)))
         if (HasEngineerAtWork(entity))
             engineers.push_back({entity.position().value, TicksLeft(contexts, entity)});
 }
 
 void SaveResearches(const Contexts& contexts, std::vector<ResearchSave>& researches) {
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Research))
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Research)))
         researches.push_back({entity.research().id});
 }
 
 void SaveUpgrades(const Contexts& contexts, std::vector<UpgradeSave>& upgrades) {
-    for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::Upgrade))
+    for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Upgrade)))
         upgrades.push_back({entity.upgrade().id, entity.upgrade().level});
 }
 

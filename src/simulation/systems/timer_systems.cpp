@@ -1,6 +1,7 @@
 #include "simulation/systems/timer_systems.h"
 
 #include "base/random.h"
+#include "simulation/world/lookups.h"
 
 namespace corvanta {
 namespace {
@@ -56,10 +57,12 @@ LifetimeSystem::LifetimeSystem(const SessionAccess& session)
 bool LifetimeSystem::Filter(GameEntity entity) const { return HasStopped(entity, TimerType::Lifetime); }
 
 void LifetimeSystem::Execute(std::span<const GameEntity> buildings) {
+    endedBuildings_.assign(buildings.begin(), buildings.end());
+    SortOldestFirst(endedBuildings_);
     refilledBuildings_.clear();
     MoneyComponent money = economic_.money();
     bool anyWentIdle = false;
-    for (const GameEntity building : buildings) {
+    for (const GameEntity building : endedBuildings_) {
         const auto [data, proto] = entityService_.OriginOf(building);
         if (money.value >= data->cost && entityService_.CanAutoRefill(building.position().stationId, *data)) {
             entityService_.RefillBuilding(building, *data, proto.buildingProto(), money);

@@ -16,7 +16,7 @@ public:
     void Cleanup() override;
 };
 
-/// Renews a building whose lifetime has ended, at its full price, or lets it go idle.
+/// Renews a building whose lifetime has ended, at its full price, or lets it go idle. The oldest is served first.
 class LifetimeSystem final : public ReactiveSystem<GameEntity>, SessionAccess {
 public:
     explicit LifetimeSystem(const SessionAccess& session);
@@ -27,6 +27,7 @@ private:
     bool Filter(GameEntity entity) const override;
     void Execute(std::span<const GameEntity> buildings) override;
 
+    std::vector<GameEntity> endedBuildings_;
     std::vector<GameEntity> refilledBuildings_;
 };
 

@@ -15,9 +15,7 @@ void EconomicService::Init(Contexts& contexts, const StaticDatabase& staticDatab
 
 EconomicService::Totals EconomicService::SumActiveBuildings() const {
     Totals totals{.storage = db_->maxEnergyStore};
-    for (const GameEntity building : contexts_->game().GetGroup(GameMatcher::Building)) {
-        if (!building.hasActive() || !building.active().value)
-            continue;
+    for (const GameEntity building : GetEntitiesWithActive(contexts_->game(), true)) {
         const auto [data, proto] = entityService_.OriginOf(building);
         const EngNotation production = proto.buildingProto().production;
         switch (data->type) {

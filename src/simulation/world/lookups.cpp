@@ -23,6 +23,18 @@ GameEntity AtMostOne(const std::vector<GameEntity>& entities) {
     return entities.empty() ? GameEntity() : entities.front();
 }
 
+void SortOldestFirst(std::vector<GameEntity>& entities) {
+    // A world just loaded is in order already, and that is the one in which weeks away are replayed.
+    if (!std::ranges::is_sorted(entities, {}, &GameEntity::creationIndex))
+        std::ranges::sort(entities, {}, &GameEntity::creationIndex);
+}
+
+std::vector<GameEntity> OldestFirst(Group<GameEntity> group) {
+    std::vector<GameEntity> entities = group.GetEntities();
+    SortOldestFirst(entities);
+    return entities;
+}
+
 GameEntity EntityAt(const GameContext& game, Point pos, int component) {
     GameEntity found;
     for (const GameEntity entity : GetEntitiesWithPosition(game, pos)) {

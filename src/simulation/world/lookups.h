@@ -10,6 +10,11 @@ struct StaticDatabase;
 
 GameEntity AtMostOne(const std::vector<GameEntity>& entities);
 
+/// A group yields its members by slot, and which slots were free depends even on the screens that were open. Where
+/// order shows in the outcome, as in who is served when money runs short, the rules go by age, as the indices do.
+void SortOldestFirst(std::vector<GameEntity>& entities);
+std::vector<GameEntity> OldestFirst(Group<GameEntity> group);
+
 /// The entity at the cell that has the component with this index. A building is only at its origin.
 GameEntity EntityAt(const GameContext& game, Point pos, int component);
 
