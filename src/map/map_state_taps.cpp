@@ -5,13 +5,18 @@
 #include "ui/popups/building_info_state.h"
 #include "ui/popups/obstacles_popup_state.h"
 #include "ui/shops/buy_station_state.h"
+#include "ui/panels/bus_building_state.h"
+#include "ui/panels/bus_research_state.h"
+#include "ui/panels/bus_upgrade_state.h"
 
 namespace corvanta {
 namespace {
 
 bool IsClosedByTap() {
     return States::IsCurrent<EconomyWarningState>() || States::IsCurrent<BuildingInfoState>() ||
-           States::IsCurrent<ObstaclesPopupState>(); // TODO: the panels
+           States::IsCurrent<ObstaclesPopupState>() ||
+ States::IsCurrent<BusBuildingState>() || States::IsCurrent<BusUpgradeState>() ||
+           States::IsCurrent<BusResearchState>();
 }
 
 } // namespace
@@ -57,7 +62,9 @@ void MapState::ClickGround(Point pos) {
             fsm.Push<ObstaclesPopupState>();
         });
     } else {
-        // TODO: build
+        BusBuildingState& tab = *States::State<BusBuildingState>();
+        tab.selectedCell = pos;
+        BusState::Open(tab);
     }
 }
 

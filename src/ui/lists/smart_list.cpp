@@ -37,6 +37,11 @@ void SmartListBase::Deinit() {
 void SmartListBase::Refresh() {
     Scene::Instance().UpdateLayouts();
     scroll_.ScrollTo(scroll_.offset()); // The list may have become too short for where it stood.
+
+    // A list without a scroll bar stands in the middle.
+    const float barWidth = area().size().x - scroll_.size().x;
+    area().SetPosition({scroll_.range() > 0 ? 0 : barWidth / 2, area().position().y});
+
     OnScrollChanged();
     Scene::Instance().UpdateLayouts();
 }

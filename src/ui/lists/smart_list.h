@@ -96,6 +96,8 @@ public:
 protected:
     ItemPosition GetItemPosition(int index) const;
 
+    /// The scroll view together with its bar.
+    Widget& area() const { return *scroll_.parent()->asWidget(); }
     GridLayout& content() const { return verticalLayout_; }
 
     std::vector<SmartListItem*> items_;

@@ -11,8 +11,8 @@
 
 namespace corvanta {
 
-/// Gives a list the panel's margins, and fades its entries out toward the lower edge.
-void DressPanelList(ScrollView& scroll, GridLayout& content);
+/// Gives a list the panel's margins, and fades its entries out toward its edges.
+void DressPanelList(Widget& area, ScrollView& scroll, GridLayout& content);
 
 /// The list of a tab. An Info names the design record that it stands for in `data`.
 template <class Item, class Info>
@@ -26,7 +26,7 @@ public:
     BusTabWindow(BusWindow& bus, std::string titleKey)
         : List(bus.frame(), bus.orientationTrigger(), BusItem::SIZE, BusItem::SPACING), bus(bus),
           titleKey_(std::move(titleKey)) {
-        DressPanelList(this->scroll(), this->content());
+        DressPanelList(this->area(), this->scroll(), this->content());
     }
 
     std::optional<ItemPosition> GetItemPosition(decltype(Info::data) data) const {

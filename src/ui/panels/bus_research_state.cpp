@@ -31,7 +31,8 @@ void BusResearchWindow::Init(const StaticDatabase& db, MapLogic& logic) {
             AddItem(data.Id(), BusResearchItemInfo{&data, logic, &FirstBuilding(db, data.buildings), isUnlocked});
         });
     }
-    scroll().parent()->SetActive(!ascension);
+    area().SetActive(!ascension);
+    scientist_.SetActive(!ascension);
     ascensionObject_.SetActive(ascension);
     if (ascension)
         bus.SetTitle("Ascension.Title");

@@ -33,6 +33,7 @@ public:
 private:
     void OnAscensionClick();
 
+    Widget& scientist_;
     Widget& ascensionObject_;
 };
 

@@ -9,7 +9,9 @@ namespace corvanta {
 namespace {
 
 constexpr Vec2 PANEL_SIZE{1048, 1280};
-constexpr float LIST_FADE = 48;
+constexpr float TOP_FADE = 16;
+constexpr float BOTTOM_FADE = 48;
+constexpr float SCIENTIST_HEIGHT = 336;
 
 // A building is drawn smaller than on the map, and rises above its slot as it does above its cell.
 constexpr float ICON_SCALE = 0.84f;
@@ -19,6 +21,7 @@ constexpr Vec2 SLOT{156, 168};
 constexpr float CARD_MARGIN = 16;
 constexpr float CARD_LIP = 7; ///< The card's face lies this much above its middle.
 constexpr float BADGE_HEIGHT = 44;
+constexpr Vec2 PRICE_SIZE{212, 56};
 
 struct ItemLook {
     std::string_view button;
@@ -42,6 +45,18 @@ AnimationClip Swipe() {
             .loops = true,
             .tracks = {{"", Channel::Y, {{0, -110}, {0.2f, -110}, {1, 110}}},
                        {"", Channel::Alpha, {{0, 0}, {0.2f, 1}, {1, 1}, {1.3f, 0}}}}};
+}
+
+/// There are few researches at a time. Below them the scientist says where they lead.
+Widget& AddScientist(Widget& parent) {
+    Widget& corner = parent.Add("scientist", Place::Bottom(-14, SCIENTIST_HEIGHT));
+    corner.Add<Image>("picture", Place::Left(0, 288), "ui/characters/scientist");
+    auto& bubble = corner.Add<Image>("bubble", Place::Fill(330, 70, 12, 70), "ui/frames/bubble");
+    bubble.Add<Image>("tail", Place::BottomLeft({-60, 56}, Vec2(72)), "ui/frames/bubble_tail");
+    bubble.Add<Image>("icon", Place::MiddleRight(28, Vec2(104)), "ui/icons/ascension");
+    bubble.Add<LocalizedLabel>("text", Place::Fill(40, 16, 144, 24), Theme::BODY.Left().Colored(Theme::INK),
+                               "Ascension.Locked");
+    return corner;
 }
 
 Widget& AddAscensionView(Widget& parent, std::function<void()> ascend) {
@@ -77,11 +92,16 @@ BusWindow::BusWindow()
 }
 
 BusResearchWindow::BusResearchWindow(BusWindow& bus)
-    : BusTabWindow(bus, "Research.Title"), ascensionObject_(AddAscensionView(*this, [this] { OnAscensionClick(); })) {}
+    : BusTabWindow(bus, "Research.Title"), scientist_(AddScientist(*this)), ascensionObject_(AddAscensionView(*this, [this] { OnAscensionClick(); })) {
+    area().SetPlacement(area().placement().InsetY(0, SCIENTIST_HEIGHT - Theme::GAP));
+}
 
-void DressPanelList(ScrollView& scroll, GridLayout& content) {
-    content.padding.bottom = LIST_FADE / 2;
-    scroll.Add<Image>("fade", Place::Bottom(-1, LIST_FADE), "ui/frames/fade", Theme::PANEL);
+void DressPanelList(Widget& area, ScrollView& scroll, GridLayout& content) {
+    area.SetPlacement(Place::Fill(0, -TOP_FADE, 0, 0));
+    content.padding.top = TOP_FADE;
+    content.padding.bottom = BOTTOM_FADE / 2;
+    scroll.Add<Image>("topFade", Place::Top(-1, TOP_FADE), "ui/frames/fade", Theme::PANEL).SetScale({1, -1});
+    scroll.Add<Image>("bottomFade", Place::Bottom(-1, BOTTOM_FADE), "ui/frames/fade", Theme::PANEL);
 }
 
 SwipeHint::SwipeHint() : arrow_(Add<TutorialArrow>("arrow")), hand_(Add("hand", Place::Center(Vec2(150)))) {
@@ -115,6 +135,7 @@ BusItem::BusItem()
       button_(Add<SimpleButton>("buy", Place::MiddleRight(CARD_MARGIN + 4, BUTTON_SIZE).Moved(0, CARD_LIP / 2))),
       activeBack_(background_.sprite()) {
     icon_.SetScale(ICON_SCALE);
+    button_.legend().SetPlacement(Place::Center(PRICE_SIZE));
     button_.clicked.Clear(); // A purchase has a sound of its own.
     button_.OnClick([this] { OnClick(); });
 }
@@ -124,7 +145,7 @@ void BusItem::SetSize(Point cells) {
     icon_.SetWidth(ICON_SIZE.x + wider);
     slot_.SetWidth(SLOT.x + wider * ICON_SCALE);
     texts_.SetPlacement(
-        Place::Fill(slot_.size().x + 2 * CARD_MARGIN, 0, BUTTON_SIZE.x + 2 * CARD_MARGIN, 2 * CARD_LIP));
+        Place::Fill(slot_.size().x + 2 * CARD_MARGIN, 0, BUTTON_SIZE.x + 2 * CARD_MARGIN, CARD_LIP));
 }
 
 void BusItem::ShowBadge(std::string_view sign, std::string text, Color color) {
