@@ -1,8 +1,10 @@
+#include "data/design/profiles.h"
 #include "data/design/static_database.h"
 #include "data/settings.h"
 #include "data/utils.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/world/camera.h"
 #include "game/game_test.h"
 #include "services/global.h"
 #include "tutorial/tutor.h"
@@ -98,16 +100,18 @@ TEST_F(PanelsTest, ABuildingCanBeChosenOnlyWhileItIsAffordable) {
 
 TEST_F(PanelsTest, OnlyAPanelOpenedFromACellPutsAMarkerThere) {
     EnterMap(Veteran({100, 0}));
+    Wait(1.6, 0.2); // The camera settles.
     Point cell;
     ASSERT_TRUE(logic().FindPlaceForBuilding(IMapScreen::Instance().GetCameraPosition(), "Energy1", cell, false));
-    const Vec2 place = Scene::Instance().camera().WorldToScreen(Vec2(Settings::PointToPos(cell)));
+    const Vec2 place = Scene::Instance().camera()->WorldToScreen(Vec2(Settings::PointToPos(cell)));
 
     TapAt(place);
     Tap("Panel/close");
     Tap("BottomBar/build");
     Tap("Energy1/buy");
-    EXPECT_FALSE(Get<Button>("approve").isInteractable());
-    Tap("cancel");
+    Tap("approve");
+    EXPECT_FALSE(logic().GetBuildingAt(cell));
+    States::Flush();
 
     TapAt(place);
     Tap("Energy1/buy");
@@ -167,6 +171,7 @@ TEST_F(PanelsTest, WithEverythingResearchedTheTabAscends) {
     EnterMap(Researched(ALL));
     Tap("BottomBar/research");
     EXPECT_FALSE(Sees("Panel/list"));
+    platform.clock.Advance(std::chrono::days(9)); // A rating is due, and must not get in the way.
     Tap("ascend");
     WaitUntil([this] { return currentState() == "MapState" && !Sees("AscensionLoading/window"); });
     EXPECT_EQ(savedGame().map.id, 1);
@@ -215,7 +220,7 @@ TEST_F(PanelsTest, ClosingEmptyHandedAsksForARatingOrElseShowsAnAd) {
         SCOPED_TRACE(c.what);
         EnterMap(Researched(c.researches));
         platform.clock.Advance(std::chrono::minutes(10));
-        const auto ago = [this](int days) { return platform.clock.utcNow() - std::chrono::days(days); };
+        const auto ago = [this](int days) { return platform.clock.utcNow() + std::chrono::days(-days); };
         Global::Instance().SetFirstStartDateTime(ago(c.installedDaysAgo));
         Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, ago(c.askedDaysAgo));
         Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_NATIVE_DIALOG, ago(c.storeDialogDaysAgo));
