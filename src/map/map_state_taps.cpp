@@ -2,21 +2,20 @@
 #include "map/world/map_view.h"
 #include "simulation/map_logic.h"
 #include "ui/dialogs/economy_warning_state.h"
-#include "ui/popups/building_info_state.h"
-#include "ui/popups/obstacles_popup_state.h"
-#include "ui/shops/buy_station_state.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_research_state.h"
 #include "ui/panels/bus_upgrade_state.h"
+#include "ui/popups/building_info_state.h"
+#include "ui/popups/obstacles_popup_state.h"
+#include "ui/shops/buy_station_state.h"
 
 namespace corvanta {
 namespace {
 
 bool IsClosedByTap() {
     return States::IsCurrent<EconomyWarningState>() || States::IsCurrent<BuildingInfoState>() ||
-           States::IsCurrent<ObstaclesPopupState>() ||
- States::IsCurrent<BusBuildingState>() || States::IsCurrent<BusUpgradeState>() ||
-           States::IsCurrent<BusResearchState>();
+           States::IsCurrent<ObstaclesPopupState>() || States::IsCurrent<BusBuildingState>() ||
+           States::IsCurrent<BusUpgradeState>() || States::IsCurrent<BusResearchState>();
 }
 
 } // namespace

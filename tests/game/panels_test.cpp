@@ -72,7 +72,9 @@ TEST_F(PanelsTest, TheBarOpensSwitchesAndClosesTheTabs) {
     EXPECT_TRUE(IsLit("upgrade") && !IsLit("build"));
 
     const std::function<void()> waysOut[] = {[this] { Tap("BottomBar/research"); }, [this] { Tap("Panel/close"); },
-                                             [this] { TapAt({200, 1600}); }};
+                                             [this] {
+                                                 TapAt({200, 1600});
+                                             }};
     for (const auto& leave : waysOut) {
         Tap("BottomBar/research");
         EXPECT_EQ(currentState(), "BusResearchState");
@@ -210,12 +212,10 @@ TEST_F(PanelsTest, ClosingEmptyHandedAsksForARatingOrElseShowsAnAd) {
         int researches, installedDaysAgo, askedDaysAgo, storeDialogDaysAgo;
         bool buys;
         Sequel sequel;
-    } cases[] = {{"due", 6, 2, 3, 5, false, Sequel::Rating},
-                 {"too little research", 5, 2, 3, 5, false, Sequel::Ad},
-                 {"newly installed", 6, 1, 3, 5, false, Sequel::Ad},
-                 {"asked lately", 6, 2, 2, 5, false, Sequel::Ad},
-                 {"rated lately", 6, 2, 3, 4, false, Sequel::Ad},
-                 {"bought something", 6, 2, 3, 5, true, Sequel::Nothing}};
+    } cases[] = {
+        {"due", 6, 2, 3, 5, false, Sequel::Rating},         {"too little research", 5, 2, 3, 5, false, Sequel::Ad},
+        {"newly installed", 6, 1, 3, 5, false, Sequel::Ad}, {"asked lately", 6, 2, 2, 5, false, Sequel::Ad},
+        {"rated lately", 6, 2, 3, 4, false, Sequel::Ad},    {"bought something", 6, 2, 3, 5, true, Sequel::Nothing}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EnterMap(Researched(c.researches));

@@ -92,7 +92,8 @@ BusWindow::BusWindow()
 }
 
 BusResearchWindow::BusResearchWindow(BusWindow& bus)
-    : BusTabWindow(bus, "Research.Title"), scientist_(AddScientist(*this)), ascensionObject_(AddAscensionView(*this, [this] { OnAscensionClick(); })) {
+    : BusTabWindow(bus, "Research.Title"), scientist_(AddScientist(*this)),
+      ascensionObject_(AddAscensionView(*this, [this] { OnAscensionClick(); })) {
     area().SetPlacement(area().placement().InsetY(0, SCIENTIST_HEIGHT - Theme::GAP));
 }
 
@@ -144,8 +145,7 @@ void BusItem::SetSize(Point cells) {
     const float wider = CELL.x * float(cells.x - 1);
     icon_.SetWidth(ICON_SIZE.x + wider);
     slot_.SetWidth(SLOT.x + wider * ICON_SCALE);
-    texts_.SetPlacement(
-        Place::Fill(slot_.size().x + 2 * CARD_MARGIN, 0, BUTTON_SIZE.x + 2 * CARD_MARGIN, CARD_LIP));
+    texts_.SetPlacement(Place::Fill(slot_.size().x + 2 * CARD_MARGIN, 0, BUTTON_SIZE.x + 2 * CARD_MARGIN, CARD_LIP));
 }
 
 void BusItem::ShowBadge(std::string_view sign, std::string text, Color color) {
