@@ -83,6 +83,14 @@ TEST_F(CameraTest, ATapThatSlipsOntoAnotherCellIsNoClick) {
     EXPECT_EQ(events.back(), "click {14, 22}");
 }
 
+TEST_F(CameraTest, AResizedWindowIsReportedOnce) {
+    camera().GetComponent<OrientationTrigger>()->OnResolutionChange.Subscribe(
+        owner, [this] { events.emplace_back("resized"); });
+    Screen::Instance().pixelSize = {720, 1280};
+    Wait(0.2);
+    EXPECT_THAT(events, ElementsAre("resized"));
+}
+
 TEST_F(CameraTest, AMouseButtonClicksOnlyIfItGoesDownAndUpOverTheObject) {
     auto& box = world().Add<BoxCollider>("Box");
     box.offset = camera().camera().position();

@@ -1,3 +1,4 @@
+#include "data/settings.h"
 #include "game/map/map_test.h"
 
 namespace corvanta {
@@ -51,6 +52,42 @@ TEST_F(MapStateTest, TheBoostGlowsForAsLongAsItRuns) {
     EXPECT_TRUE(Sees("boostGlow") && Sees("boost/timer"));
     Wait(3, 0.5);
     EXPECT_FALSE(Sees("boostGlow") || Sees("boost/timer"));
+}
+
+TEST_F(MapStateTest, ATapOpensWhatLiesAtTheCell) {
+    Play(With(Veteran(), "Energy1", {{18, 19}}));
+    for (const auto& [cell, opened] : std::vector<std::pair<Point, std::string>>{{{18, 19}, "BuildingInfoState"},
+                                                                                 {{15, 20}, "ObstaclesPopupState"},
+                                                                                 {{19, 19}, "BusBuildingState"},
+                                                                                 {{16, 27}, "BuyStationState"},
+                                                                                 {{14, 22}, "MapState"}}) {
+        States::Flush();
+        camera().FocusAt(cell, 0);
+        Wait(0.4);
+        TapCell(cell);
+        Wait(0.4);
+        EXPECT_EQ(currentState(), opened);
+    }
+}
+
+TEST_F(MapStateTest, ATapBesideAPanelOnlyClosesIt) {
+    Play();
+    for (const std::string tab : {"build", "upgrade", "research"}) {
+        Tap("BottomBar/" + tab);
+        Wait(0.4);
+        TapAt({60, 1650});
+        Wait(0.4);
+        EXPECT_EQ(currentState(), "MapState") << tab;
+    }
+}
+
+TEST_F(MapStateTest, AHintFindsAnObstacleBeforeTheMapWasEverTouched) {
+    Play();
+    States::State<MapState>()->SetTutorialDestroyObstacle({}, {}, {}, true);
+    Wait(0.6);
+    const Point cell = MapUtils::VectorToCoords(world().fieldTutorialArrow.worldPosition());
+    EXPECT_TRUE(logic().GetObstacle(cell, true));
+    EXPECT_EQ(camera().GetCameraPosition(), cell);
 }
 
 TEST_F(MapStateTest, ATapRefillsAStoppedShipAndOpensNothing) {

@@ -1,4 +1,6 @@
+#include "data/settings.h"
 #include "game/map/map_test.h"
+#include "map/markers/map_draw_buildings_state.h"
 #include "map/world/building_marker.h"
 #include "ui/widgets/theme.h"
 
@@ -115,6 +117,26 @@ TEST_F(MarkerModesTest, DemolitionTakesWholeBuildings) {
     EXPECT_EQ(currentState(), "MapState");
     EXPECT_THAT(markers(), IsEmpty());
     EXPECT_EQ(BuildingAt({17, 19}), "Energy1");
+}
+
+TEST_F(MarkerModesTest, TheBuildHintLeadsFromAFreeCellToTheApproveButton) {
+    Play();
+    StartBuilding("Energy1");
+    auto& mode = *States::State<MapDrawBuildingsState>();
+    const SceneObject& cellArrow = world().fieldTutorialArrow;
+
+    mode.SetTutorialBuild({}, {}, {}, "Energy1", true);
+    Wait(0.6);
+    ASSERT_TRUE(cellArrow.isActive());
+    TapCell(MapUtils::VectorToCoords(cellArrow.worldPosition()));
+    mode.SetTutorialBuild({}, {}, {}, "Energy1", true);
+    EXPECT_FALSE(cellArrow.isActive());
+    EXPECT_EQ(Get("BuildMode/tutorialArrow").worldPosition(), Get("approve").worldPosition());
+
+    mode.SetTutorialBuild({}, {}, {}, "Office1", true);
+    EXPECT_TRUE(Sees("BottomBar/tutorialArrow")) << "another building is wanted";
+    mode.SetTutorialBuild({}, {}, {}, "Office1", false);
+    EXPECT_FALSE(Sees("tutorialArrow"));
 }
 
 } // namespace
