@@ -58,6 +58,7 @@ void MapState::OnEntered() {
     StartSession();
 
     nextMoneyOfferTime_ = nextScienceOfferTime_ = Time::time() + Settings::FIRST_OFFER_DELAY_SECONDS;
+    Ads::AddListener(*this);
     States::Instance().tutorial->Init(Logic().contexts());
     tutorial_.Init(*this);
     SafeZoneAnchor2::UpdateInstances();
@@ -102,6 +103,7 @@ void MapState::Exit() {
     tutorial_.Deinit();
     if (const auto tutor = std::move(States::Instance().tutorial))
         tutor->Deinit();
+    Ads::RemoveListener(*this);
     gameListener_.Reset();
     window().Deinit();
     States::Instance().EndSession();

@@ -23,6 +23,7 @@ public:
 class MapState final : public GameState<MapUI>,
                        public IMapScreen,
                        public ITutorialState,
+                       public IAdsRewardedListener,
                        public IAscensionListener,
                        public IAnySuperShipActiveListener {
 public:
@@ -52,6 +53,11 @@ public:
 
     void OnAscension(GameEntity entity, int value) override;
     void OnAnySuperShipActive(GameEntity entity) override;
+
+    // The screens that offer an ad hand out its reward.
+    void OnRewardedAdsDidFinish(const std::string&, ShowAdsResult) override {}
+    void OnRewardedAdsDidReward(const std::string&) override {}
+    void OnRewardedAdsReady(const std::string&) override {}
 
     // In map_state_taps.cpp.
     void Click(Point pos);
