@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "base/json.h"
 #include "desktop/system/curl_web.h"
+#include "engine/time/time.h"
 #include "game/map/map_test.h"
 #include "loopback/loopback_server.h"
 #include "services/global.h"
@@ -192,6 +193,22 @@ TEST_F(LoadingTest, AnAscensionStartsTheNextLevelWithWhatWasPaidFor) {
 
     EXPECT_EQ(AscensionLoadingWindow::SystemName(24), "Polaris System");
     EXPECT_EQ(AscensionLoadingWindow::SystemName(25), "Polaris System 25");
+}
+
+TEST_F(LoadingTest, TheCurtainServesOneAscensionAfterAnother) {
+    EnterMap(Veteran());
+    for (const float timeScale : {1.f, 1.f, 0.f}) {
+        Time::SetTimeScale(timeScale);
+        States::State<AscensionLoadingState>()->value = 3;
+        States::Change<AscensionLoadingState>();
+        Wait(0.5);
+        EXPECT_EQ(TextOf("AscensionLoading/system"), "Altair System");
+        EXPECT_EQ(Get("AscensionLoading/window").alpha(), 1);
+        EXPECT_EQ(currentState(), timeScale > 0 ? "AscensionLoadingState" : "MapState");
+
+        Time::SetTimeScale(1);
+        WaitUntil([this] { return !Sees("AscensionLoading/window"); }, 2);
+    }
 }
 
 TEST_F(LoadingTest, AFullDiskIsReportedUntilTheSaveIsWritten) {

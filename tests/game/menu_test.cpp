@@ -114,6 +114,25 @@ TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
     EXPECT_EQ(AnalyticsTracker::Instance().state().resets, 1);
 }
 
+TEST_F(MenuTest, TheThirdSkinIsOfferedSoldAndPutOn) {
+    PlayerSave save = Veteran();
+    save.economic.premiumLevel = 1;
+    OpenMenu(save);
+    EXPECT_THAT(TextOf("Menu/skin3"), AllOf(HasSubstr("+200%"), HasSubstr("-33%")));
+    EXPECT_THAT(platform.social.events, Contains("store_opened store='Menu' window='skin_3_1'"));
+
+    Tap("Menu/skin3/buy");
+    EXPECT_THAT(platform.social.events, Contains(AllOf(StartsWith("store_item_click"), HasSubstr("'Menu'"))));
+    EXPECT_ANY_THROW(Tap("Menu/close"));
+    EXPECT_EQ(platform.store.Approve().id, "skin_3_1");
+    Wait(1);
+    EXPECT_TRUE(Sees("Menu/skin3/active"));
+
+    logic().PlayerSetCurrentSkin(SkinType::Skin1);
+    Tap("Menu/skin3/use");
+    EXPECT_EQ(savedGame().economic.currentSkin, SkinType::Skin3);
+}
+
 TEST_F(MenuTest, LinksOpenTheConfiguredAddresses) {
     OpenMenu();
     for (const auto* button : {"Menu/community", "Menu/musicCredits", "Menu/privacy"})

@@ -32,9 +32,10 @@ public:
     explicit StoreSheet(LocalStore& store)
         : StandInWindow({.titleKey = "Store.Title", .placement = Dialog(780), .titlePlate = "ui/frames/title_amber"}),
           store_(store), card_(body().Add<Image>("product", Place::Top(0, 290), "ui/frames/card")),
-          name_(card_.Add<Label>("name", Line(22, 60), Theme::NAME.Left())),
-          description_(card_.Add<Label>("description", Line(84, 96), Theme::DESCRIPTION.Left().Top())),
-          price_(card_.Add<Label>("price", Line(184, 76), Theme::COUNTER.Sized(60).Left().Colored(Theme::MONEY))) {
+          lines_(card_.Add<Column>("lines", Place::MiddleLeft(280, {560, 0}))),
+          name_(lines_.Add<Label>("name", Place::Top(0, 64), Theme::NAME.Left())),
+          description_(lines_.Add<Label>("description", Place::Top(0, 88), Theme::DESCRIPTION.Left())),
+          price_(lines_.Add<Label>("price", Place::Top(0, 80), Theme::COUNTER.Sized(60).Left().Colored(Theme::MONEY))) {
         card_.Add<Image>("light", Place::MiddleLeft(0, Vec2(280)), "ui/frames/glow", Theme::ENERGY.WithAlpha(0.5f));
         card_.Add<Image>("picture", Place::MiddleLeft(50, Vec2(180)), "ui/icons/gift");
 
@@ -53,11 +54,10 @@ public:
     }
 
 private:
-    static Placement Line(float top, float height) { return Place::Top(top, height).InsetX(280, Theme::MARGIN); }
-
     void Open(const ProductMetadata& product) {
         name_.SetText(product.localizedTitle);
         description_.SetText(product.localizedDescription);
+        description_.SetActive(!product.localizedDescription.empty());
         price_.SetText(product.localizedPriceString);
         SetActive(true);
     }
@@ -69,6 +69,7 @@ private:
 
     LocalStore& store_;
     Image& card_;
+    Widget& lines_;
     Label& name_;
     Label& description_;
     Label& price_;

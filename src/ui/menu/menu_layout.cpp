@@ -4,6 +4,7 @@
 #include "services/sound_manager.h"
 #include "services/store/iaps.h"
 #include "ui/menu/menu_state.h"
+#include "ui/shops/bank_state.h"
 
 namespace corvanta {
 namespace {
@@ -27,8 +28,8 @@ struct Band {
 
 constexpr Band LANGUAGES{0, 324};
 constexpr Band TILES = LANGUAGES.Next(168);
-constexpr Band SKIN = TILES.Next(280);
-constexpr Band ASCENSION = SKIN.Next(200);
+constexpr Band SKIN = TILES.Next(250);
+constexpr Band ASCENSION = SKIN.Next(230);
 constexpr Band FOOTER = ASCENSION.Next(Theme::TOUCH);
 constexpr Band VERSION = FOOTER.Next(30);
 
@@ -50,7 +51,7 @@ SimpleButton& AddSmallButton(Widget& body, std::string name, Placement placement
 LanguageItem::LanguageItem()
     : icon_(Add<Image>("icon", Place::Center({132, 96}))), selectionMark_(Add("selected", Place::Center({148, 112}))) {
     selectionMark_.Add<Image>("outline", "ui/frames/outline", Theme::ENERGY);
-    selectionMark_.Add<Image>("check", Place::BottomRight({-16, -10}, Vec2(56)), "ui/icons/check_green");
+    selectionMark_.Add<Image>("check", Place::BottomRight({-14, -8}, Vec2(52)), "ui/icons/check_green");
     OnClick([this] {
         SoundManager::Instance().OnButtonClick();
         OnClicked(lang_);
@@ -66,6 +67,9 @@ MuteSwitch::MuteSwitch(std::string preference, std::string icon, std::string cap
 MenuWindow::MenuWindow() : PopupWindow({.titleKey = "Menu.Title", .placement = Sheet(1340)}) {
     AddLanguages();
     AddTiles();
+    button3_ = &body().Add<BankSkinButton>("skin3", SKIN.Whole(),
+                                           OfferCard::Look{"ui/shop/skin_3", Theme::HOLOGRAM, "Bank.Skin3"},
+                                           SkinType::Skin3, Analytics::StoreId::Menu);
     AddAscension();
     AddFooter();
 }
@@ -99,8 +103,8 @@ void MenuWindow::AddTiles() {
 void MenuWindow::AddAscension() {
     auto& card = body().Add<Image>("ascension", ASCENSION.Whole(), "ui/frames/card");
     card.Add<Image>("icon", Place::MiddleLeft(Theme::MARGIN, Vec2(140)), "ui/icons/ascension");
-    card.Add<LocalizedLabel>("heading", Place::Top(14, 52).InsetX(184, 310), Theme::NAME.Left(), "Ascension.Title");
-    ascensionText_ = &card.Add<LocalizedLabel>("description", Place::Fill(184, 68, 310, 18),
+    card.Add<LocalizedLabel>("heading", Place::Top(22, 52).InsetX(184, 310), Theme::NAME.Left(), "Ascension.Title");
+    ascensionText_ = &card.Add<LocalizedLabel>("description", Place::Fill(184, 78, 310, 22),
                                                Theme::DESCRIPTION.Left().Top(), "Ascension.Locked");
     ascensionButton_ =
         &card.Add<SimpleButton>("ascend", Place::MiddleRight(Theme::MARGIN, {270, Theme::TOUCH}), "purple");

@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_tracker.h"
 #include "simulation/map_logic.h"
 #include "ui/dialogs/rate_game_state.h"
+#include "ui/shops/bank_state.h"
 #include "ui/states/map_screen.h"
 
 namespace corvanta {
@@ -18,11 +19,12 @@ constexpr int NO_STARS = -1;
 
 void MenuState::OnEntered() {
     MapDerivedState::OnEntered();
+    window().SetAscensionEnabled(Logic().IsAscensionEnabled());
     UpdateButtons();
     listener_ = Logic().CreateEconomicListener();
     listener_.AddAnyCurrentSkinListener(this);
     listener_.AddAnyPremiumAccountListener(this);
-    Analytics::StoreOpened(Analytics::StoreId::Menu, "skin_3");
+    Analytics::StoreOpened(Analytics::StoreId::Menu, BankState::DealForSkin3().product);
 }
 
 void MenuState::Exit() {
@@ -30,11 +32,8 @@ void MenuState::Exit() {
     MapDerivedState::Exit();
 }
 
-void MenuState::UpdateButtons() { window().SetAscensionEnabled(Logic().IsAscensionEnabled()); }
-
-void MenuState::OnSetSkin(SkinType type) {
-    if (Logic().IsSkinBought(type) && Logic().GetCurrentSkin() != type)
-        Logic().PlayerSetCurrentSkin(type);
+void MenuState::UpdateButtons() {
+    window().button3().Offer(BankState::DealForSkin3(), BankState::GetSkinState(SkinType::Skin3));
 }
 
 void MenuState::ResetProgress() {

@@ -24,7 +24,6 @@ public:
     /// Starts a new game, which keeps only what was paid for.
     static void ResetProgress();
 
-    static void OnSetSkin(SkinType type);
     static void Ascension();
     static void DiscordClick();
     void SupportClick();

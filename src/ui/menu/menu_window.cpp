@@ -1,6 +1,7 @@
 #include "ui/menu/menu_window.h"
 
 #include "base/build_info.h"
+#include "data/settings.h"
 #include "platform/deployment.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
@@ -9,6 +10,7 @@
 #include "services/localization/localization.h"
 #include "services/sound_manager.h"
 #include "ui/menu/menu_state.h"
+#include "ui/shops/bank_state.h"
 
 #include <fstream>
 
@@ -74,6 +76,7 @@ void MenuWindow::OnLanguageChanged() {
     for (LanguageItem* item : langItems_)
         item->UpdateSelection(item->GetLang() == current);
     languageText_->SetText(Localization::Localize(fmt::format("Menu.Lang.{}", ToString(current))));
+    button3_->SetBonus("Bank.Bonus.Vip2", Settings::PREMIUM_MOD_3);
 }
 
 void MenuWindow::SetAscensionEnabled(bool enabled) {

@@ -30,6 +30,7 @@ public:
     void Show() override;
     void Hide() override;
 
+    BankSkinButton& button3() const { return *button3_; }
     SimpleButton& SupportButton() const { return *supportButton_; }
     void SetAscensionEnabled(bool enabled);
 
@@ -49,6 +50,7 @@ private:
     Label* languageText_ = nullptr;
     Widget* languageContent_ = nullptr;
     SimpleButton* supportButton_ = nullptr;
+    BankSkinButton* button3_ = nullptr;
     SimpleButton* ascensionButton_ = nullptr;
     LocalizedLabel* ascensionText_ = nullptr;
     SimpleButton* resetButton_ = nullptr;

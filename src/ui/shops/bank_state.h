@@ -10,13 +10,24 @@ namespace corvanta {
 
 enum class SkinButtonState { Active, Bought, NotBought };
 
+struct SkinDeal {
+    const char* product;
+    int discount = 0;
+};
+
 class BankSkinButton final : public OfferCard {
 public:
     /// Without a skin it is the card of the premium account.
-    BankSkinButton(const Look& look, std::optional<SkinType> skin);
+    BankSkinButton(const Look& look, std::optional<SkinType> skin, Analytics::StoreId store = Analytics::StoreId::Bank);
 
     void Init(std::string productName, int discount, SkinButtonState state);
     void SetSkinState(SkinButtonState state);
+
+    /// As Init, except that a card whose product the store does not offer stays as it was.
+    void Offer(SkinDeal deal, SkinButtonState state);
+
+    /// Describes what a multiplier of production adds.
+    void SetBonus(std::string_view key, float multiplier);
 
 private:
     BillingButton& billingButton_;
@@ -49,6 +60,8 @@ public:
     void Exit() override;
 
     static SkinButtonState GetSkinState(SkinType skin);
+    static SkinDeal DealForSkin2();
+    static SkinDeal DealForSkin3();
     static void OnSetSkin(SkinType type);
 
     void OnAnyCurrentSkin(EconomicEntity, SkinType) override { UpdateButtons(); }

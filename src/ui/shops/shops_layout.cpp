@@ -102,8 +102,8 @@ Label& AddStationPicture(Widget& body) {
 
 } // namespace
 
-BankSkinButton::BankSkinButton(const Look& look, std::optional<SkinType> skin)
-    : OfferCard(look), billingButton_(AddButton<BillingButton>("buy", BANK)),
+BankSkinButton::BankSkinButton(const Look& look, std::optional<SkinType> skin, Analytics::StoreId store)
+    : OfferCard(look), billingButton_(AddButton<BillingButton>("buy", store)),
       greenButton_(AddButton<SimpleButton>("use", "green")), greyButton_(AddActiveMark(*this)),
       discountBadge_(billingButton_.Add<DiscountBadge>("discount", Place::TopRight({-22, -30}, BADGE))),
       boughtImage_(picture().Add<Image>("bought", Place::BottomRight({8, 0}, Vec2(68)), "ui/icons/check_green")),
