@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "map/map_state.h"
 #include "map/markers/map_draw_buildings_state.h"
@@ -82,6 +83,8 @@ void AddOverlays(Widget& layer) {
 std::string NameOf(SceneKind scene) { return scene == SceneKind::Game ? "Game" : "Developer"; }
 
 void BuildScene(SceneKind scene) {
+    Assets::AddAlias("Assets/Game/Sprites/", "ui/");
+
     Widget& canvas = Scene::Instance().canvas();
     auto& starter = canvas.Add<StatesStarter>("Starter", scene == SceneKind::Game ? "LoadingState" : "StartupState");
 

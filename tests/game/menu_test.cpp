@@ -65,6 +65,7 @@ TEST_F(MenuTest, AFlagChangesTheLanguageForGood) {
     Tap("flags/de");
     EXPECT_EQ(TextOf("languages"), "Sprache Deutsch");
     EXPECT_EQ(TextOf("Menu/reset"), "Neu anfangen");
+    EXPECT_EQ(Get<Image>("de/icon").sprite(), Assets::GetSprite("ui/language/icon_language_de"));
     EXPECT_TRUE(Sees("de/selected"));
     EXPECT_FALSE(Sees("en/selected"));
 
@@ -122,7 +123,7 @@ TEST_F(MenuTest, TheThirdSkinIsOfferedSoldAndPutOn) {
     EXPECT_THAT(platform.social.events, Contains("store_opened store='Menu' window='skin_3_1'"));
 
     Tap("Menu/skin3/buy");
-    EXPECT_THAT(platform.social.events, Contains(AllOf(StartsWith("store_item_click"), HasSubstr("'Menu'"))));
+    EXPECT_THAT(platform.social.events, Contains(StartsWith("initiated_checkout content_type='Menu'")));
     EXPECT_ANY_THROW(Tap("Menu/close"));
     EXPECT_EQ(platform.store.Approve().id, "skin_3_1");
     Wait(1);

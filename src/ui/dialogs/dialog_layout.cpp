@@ -4,6 +4,7 @@
 #include "ui/dialogs/economy_warning_state.h"
 #include "ui/dialogs/overlays.h"
 #include "ui/dialogs/rate_game_state.h"
+#include "ui/shops/shop_widgets.h"
 
 namespace corvanta {
 namespace {
@@ -11,15 +12,8 @@ namespace {
 constexpr float STAR_SIZE = 150;
 constexpr float STAR_PITCH = 164;
 
-/// A picture that floats before slowly turning rays, at the top of a dialog.
 void AddEmblem(Widget& body, std::string_view picture, Color light) {
-    Widget& emblem = body.Add("emblem", Place::Top(0, 310));
-    emblem.Add<Image>("rays", Place::Center(Vec2(420)), "ui/frames/rays", light.WithAlpha(0.35f));
-    emblem.Add<Image>("picture", picture);
-    emblem.AddComponent<Animator>(AnimationClip{
-        .length = 24, .loops = true, .tracks = {{"rays", Channel::Rotation, {{0, 0}, {24, -360, Ease::Linear}}}}});
-    emblem.Find("picture")->AddComponent<Animator>(
-        AnimationClip{.length = 2.4f, .loops = true, .tracks = {{"", Channel::Y, {{0, -6}, {1.2f, 6}, {2.4f, -6}}}}});
+    body.Add<Showcase>("emblem", Place::Top(0, 310), picture, light);
 }
 
 Placement BelowEmblem(float height) { return Place::Top(330, height, Theme::MARGIN); }

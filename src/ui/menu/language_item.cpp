@@ -7,14 +7,14 @@
 namespace corvanta {
 namespace {
 
-constexpr Color INACTIVE = Color::Hex(0x8088A8, 0.4f);
+constexpr Color INACTIVE = Color::Hex(0xB0B0B0, 0.45f);
 
 } // namespace
 
 void LanguageItem::Init(Language lang, bool isSupported, bool isSelected) {
     lang_ = lang;
-    iconLoad_ = StartRoutine(
-        AsyncUtils::SetSpriteToImageByAddress(fmt::format("ui/language/icon_language_{}", ToString(lang)), icon_));
+    const std::string address = fmt::format("Assets/Game/Sprites/language/icon_language_{}.png", ToString(lang));
+    iconLoad_ = StartRoutine(AsyncUtils::SetSpriteToImageByAddress(address, icon_));
     icon_.SetTint(isSupported ? Color() : INACTIVE);
     SetInteractable(isSupported);
     UpdateSelection(isSelected);
