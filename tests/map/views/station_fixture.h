@@ -1,8 +1,8 @@
 // The real game on a home station that a test lays out. Cells are counted from the station's lower left corner.
 #pragma once
 
-#include "driver/game_driver.h"
 #include "engine/animation/animator.h"
+#include "game/game_test.h"
 #include "map/near.h"
 #include "map/views/building_view.h"
 #include "map/views/building_view_proxy.h"
@@ -11,12 +11,10 @@ namespace corvanta {
 
 using namespace testing;
 
-class StationTest : public Test, protected GameDriver {
+class StationTest : public GameTest {
 protected:
     static constexpr Point CORNER{15, 16};
     static constexpr int FOR_EVER = -1, IDLE = 0;
-
-    ~StationTest() override { EXPECT_THAT(log.failures(), IsEmpty()); }
 
     void Place(const std::string& id, Point cell, int ticksLeft = FOR_EVER) {
         save.map.buildings.push_back({id, {{CORNER + cell, ticksLeft}}});
