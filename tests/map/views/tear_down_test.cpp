@@ -1,7 +1,5 @@
 #include "map/flight/super_ship_view.h"
 #include "map/views/station_fixture.h"
-#include "map/flight/fo_view.h"
-#include "ui/loading/map_loading_state.h"
 
 namespace corvanta {
 namespace {
@@ -46,7 +44,7 @@ protected:
             Demolish(building.cell);
     }
 
-    /// Once a first round of building has made what is made only once, and the HUD has come to rest.
+    /// What there is once the effects have played and the HUD has come to rest.
     Census Settled() {
         Wait(5, 0.1);
         return {};
@@ -56,6 +54,7 @@ protected:
 TEST_P(TearDownTest, UpgradingChangingSkinAndDemolishingLeaveNothingBehind) {
     save.inventory.skins = {SkinType::Skin2};
     Play();
+    WaitUntil([] { return All<SuperShipView>().empty(); }, 60);
     logic().PlayerRemoveObstacle(CORNER + Point(6, 1), RemoveObstacleType::Ad);
     const Census empty = Settled();
 
@@ -72,12 +71,22 @@ TEST_P(TearDownTest, UpgradingChangingSkinAndDemolishingLeaveNothingBehind) {
 }
 
 TEST_P(TearDownTest, LeavingTheMapLeavesNothingBehind) {
-    Play();
     const auto leave = [&] {
-        States::Instance().ChangeToNothing();
+        States& states = States::Instance();
+        states.Switch(states.AddState(std::make_unique<FSMState>(states)));
         return Settled();
     };
+    Play();
+    const Census afterAQuietVisit = leave();
+
+    Play();
     GetBusy();
+    logic().SpawnSuperShip();
+    Wait(0.7);
+    ASSERT_THAT(All<SuperShipView>(), SizeIs(1));
+    Demolish({4, 2});
+    EXPECT_EQ(leave(), afterAQuietVisit);
+    EXPECT_THAT(All<BuildingViewProxy>(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterSeconds, TearDownTest, Values(0, 0.2, 5, 30));
