@@ -129,7 +129,7 @@ TEST_F(FlightTest, EachTripHasASpeedOfItsOwnWithinATenth) {
 
 TEST_F(FlightTest, APathOfNoLengthEndsAtOnce) {
     FlyingObjectView& craft = Park(std::make_unique<FlyingObjectView>(), BuildingType::Energy);
-    craft.landing = {.startDir{0}, .targetLandingDir{0}, .targetStartDir{0}, .landingDir{0}};
+    craft.landing = {.startDir{0, 0}, .targetLandingDir{0, 0}, .targetStartDir{0, 0}, .landingDir{0, 0}};
     Send(craft, HOME);
     Frame();
     EXPECT_EQ(stages, "left arrived ");
