@@ -16,15 +16,20 @@ constexpr int BUILDINGS = 1000;
 constexpr int ROUNDS = 3;
 constexpr double NEVER = 1e9;
 
+// The camera holds them to its own limits.
+constexpr float CLOSEST = 0;
+constexpr float FARTHEST = 100;
+
 /// The first level has less than half the room it takes, so one more station decks over the gaps between the others.
 void DeckOver(StaticDatabase& db) {
     LevelData& level = *db.maps.FindLevelData(0);
     const auto deck = std::make_shared<TemplateData>(db.templates.NextTemplateId(), level.width, level.height);
     for (int y = 4; y < 40; ++y)
         for (int x = 5; x < 34; ++x)
-            deck->SetGroundAt({x, y}, std::ranges::none_of(level.stations, [&](const StationInfo& station) {
-                return db.templates.FindTemplate(station.templateId)->GetGroundAt(Point(x, y) - station.point);
-            }));
+            deck->SetGroundAt(
+                {x, y}, std::ranges::none_of(level.stations, [&](const StationInfo& station) {
+                    return db.templates.FindTemplate(station.templateId)->GetGroundAt(Point(x, y) - station.point);
+                }));
     db.templates.AddTemplate(deck);
     level.stations.push_back({Point::zero, deck->id});
 }
@@ -97,17 +102,29 @@ void Frames(benchmark::State& state, const std::string& zoom, float radius) {
     });
     Figures::AtMost("A frame of 1,000 buildings, " + zoom, seconds * 1000 / double(state.iterations()), 4, "ms");
     Figures::AtMost("  its draw calls, " + zoom, static_cast<double>(drawCalls), 40, "");
+}
+BENCHMARK_CAPTURE(Frames, ZoomedOut, "zoomed out", FARTHEST)->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, ZoomedIn, "zoomed in", CLOSEST)->Iterations(900)->Unit(benchmark::kMillisecond);
 
-    // Rasterising once brings the atlases into memory.
+/// Rasterises at the size of the usual window, so the atlases count, and with them a software driver if there is no
+/// GPU.
+void Memory(benchmark::State& state) {
+    CrowdedGame game;
     const auto picture = std::filesystem::temp_directory_path() / "corvanta-crowded-map.png";
-    game.SaveScreenshot(picture, 1080);
+    for (auto _ : state) {
+        for (const float radius : {StrategicCameraControl::Instance().radius(), CLOSEST, FARTHEST}) {
+            StrategicCameraControl::Instance().UpdateScroll(radius);
+            game.Frame();
+            game.SaveScreenshot(picture);
+        }
+    }
     std::filesystem::remove(picture);
+
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Figures::AtMost("The most memory held", static_cast<double>(usage.ru_maxrss) / 1024, 200, "MB");
 }
-BENCHMARK_CAPTURE(Frames, ZoomedOut, "zoomed out", 100)->Iterations(900)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frames, ZoomedIn, "zoomed in", 0)->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 double SecondsOfBareCatchUp() {
     FakePlatform platform;

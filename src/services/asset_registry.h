@@ -35,7 +35,7 @@ struct AssetRegistry {
                                              Language::en, Language::de, Language::pt,    Language::pt4br};
 
     /// Where ships fly to, in the world.
-    Vec3 asteroidPosition{4.9f, 7.3f, 0};
+    Vec3 asteroidPosition{4.95f, 7.1f, 0};
 
     AssetReference GroundSelectionIcon = "ui/icons/tool_ground";
     AssetReference GroundEraserIcon = "ui/icons/tool_ground_eraser";

@@ -62,7 +62,7 @@ void AddEngine(FOView& craft, Vec2 nozzle, float scale) {
 } // namespace
 
 std::unique_ptr<FlyingObjectView> EnergyAstronaut(Vec2 door) {
-    auto astronaut = Astronaut<FlyingObjectView>(AstronautAnimations::Miner(), 0.9f, PARKED_ORDER);
+    auto astronaut = Astronaut<FlyingObjectView>(AstronautAnimations::Miner(), 1.05f, PARKED_ORDER);
     astronaut->flyingSpeed = 0.3f;
     astronaut->landing = Between(door, Pixels(40, 130), SpotOnAsteroid(), Pixels(-80, 90));
     astronaut->animationDelay = {.firstDelayMaxSeconds = 6};
@@ -79,7 +79,7 @@ std::unique_ptr<FlyingObjectView> Rocket(const Sprite& rocket, Vec2 parked, Vec2
     ship->flyingSpeed = 0.55f;
     ship->landing = Between(parked, Upward(480), SpotOnAsteroid() + Upward(80), Upward(300));
     ship->rotation = {.needFlyRotation = true, .rotateTime = 1.2f, .rotateBefore = 3};
-    AddEngine(*ship, nozzle, 0.9f);
+    AddEngine(*ship, nozzle, 1.1f);
     return ship;
 }
 
@@ -87,17 +87,18 @@ std::unique_ptr<FlyingObjectView> Shuttle(Vec2 pad) {
     auto shuttle = std::make_unique<OfficeShipFlyingView>();
     shuttle->sprites = Assets::SpritesUnder("world/craft/shuttle_");
     shuttle->sprite.sortingOrder = PARKED_ORDER;
-    shuttle->flyingSpeed = 0.6f;
-    shuttle->landing = Between(pad + Upward(12), Upward(260), Vec2(0), Upward(480));
-    shuttle->rotation = {.needFlyRotation = true, .rotateTime = 1, .rotateBefore = 1.6f};
+    shuttle->sprite.SetScale(1.25f);
+    shuttle->flyingSpeed = 0.5f;
+    shuttle->landing = Between(pad + Upward(12), Upward(420), Vec2(0), Upward(480));
+    shuttle->rotation = {.needFlyRotation = true, .rotateTime = 1, .rotateBefore = 2.5f};
     shuttle->animationDelay = {.firstDelayMinSeconds = 2, .firstDelayMaxSeconds = 20};
     if (!shuttle->sprites.empty())
-        AddEngine(*shuttle, AnchorOf(*shuttle->sprites.front(), "nozzle"), 0.4f);
+        AddEngine(*shuttle, AnchorOf(*shuttle->sprites.front(), "nozzle"), 0.5f);
     return shuttle;
 }
 
 std::unique_ptr<FlyingObjectView> RefillAstronaut(Vec2 door) {
-    auto astronaut = Astronaut<AstronautRefillerView>(AstronautAnimations::Refiller(), 1, ABOVE_ALL_ROWS);
+    auto astronaut = Astronaut<AstronautRefillerView>(AstronautAnimations::Refiller(), 1.1f, ABOVE_ALL_ROWS);
     astronaut->flyingSpeed = 0.4f;
     astronaut->buildingOffset = door;
     astronaut->landing = Between(door, Upward(110), Pixels(-58, -50), Pixels(-70, 80));
@@ -105,7 +106,7 @@ std::unique_ptr<FlyingObjectView> RefillAstronaut(Vec2 door) {
 }
 
 std::unique_ptr<AstronautEngineerView> Engineer() {
-    auto engineer = Astronaut<AstronautEngineerView>(AstronautAnimations::Engineer(), 0.85f, ABOVE_ALL_ROWS);
+    auto engineer = Astronaut<AstronautEngineerView>(AstronautAnimations::Engineer(), 0.95f, ABOVE_ALL_ROWS);
     engineer->flyingSpeed = 0.35f;
     engineer->landing = Between(Vec2(0), Upward(130), Pixels(-52, -48), Pixels(-70, 80));
     return engineer;

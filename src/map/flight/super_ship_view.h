@@ -17,7 +17,7 @@ public:
     Event<> OnArrived;
 
     Rect shipBounds;
-    float speed = 0.3f; ///< World units a second, on average.
+    float speed = 0.2f; ///< World units a second, on average.
 
     void Init(const Rect& mapBounds);
     void Deinit() {}

@@ -75,6 +75,9 @@ void BuildingViewProxy::ModelChanged() {
 }
 
 void BuildingViewProxy::OnActive(GameEntity, bool) {
+    // No frame is shown during a replay, in which this comes millions of times. postResume makes up for it.
+    if (logic_->IsResumingGame())
+        return;
     ModelChanged();
     UpdateShipState();
 }
@@ -91,6 +94,7 @@ void BuildingViewProxy::TryToRequestRefill(const Handle<SceneObject>& target) {
 }
 
 void BuildingViewProxy::postResume() {
+    ModelChanged();
     UpdateShipState();
     UpdateOreConverterState();
     if (view_)

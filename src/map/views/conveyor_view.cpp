@@ -14,6 +14,7 @@ struct Layout {
     Vec2 offset;
     float rotation;
     Vec2 belt; ///< From the ship's centre. The upright ones pass the rocket on either side.
+    Vec2 stretch;
     SharedController animation;
 };
 
@@ -35,10 +36,11 @@ SharedController Belt(char axis, std::string_view frameOrder) {
 }
 
 const Layout& LayoutOf(ConveyorView::Direction direction) {
-    static const std::array LAYOUTS{Layout{{OFFSET_10PX, 0}, 180, Pixels(70, -42), Belt('h', "1234")},
-                                    Layout{{0, -3 * OFFSET_10PX}, 90, Pixels(-44, -84), Belt('v', "1234")},
-                                    Layout{{-OFFSET_10PX, 0}, 0, Pixels(-70, -42), Belt('h', "4321")},
-                                    Layout{{0, 3 * OFFSET_10PX}, 270, Pixels(46, 62), Belt('v', "4321")}};
+    static const std::array LAYOUTS{
+        Layout{{OFFSET_10PX, 0}, 180, Pixels(70, -42), {1, 1}, Belt('h', "1234")},
+        Layout{{0, -3 * OFFSET_10PX}, 90, Pixels(-36, -92), {0.85f, 0.9f}, Belt('v', "1234")},
+        Layout{{-OFFSET_10PX, 0}, 0, Pixels(-70, -42), {1, 1}, Belt('h', "4321")},
+        Layout{{0, 3 * OFFSET_10PX}, 270, Pixels(47, 36), {0.85f, 1.6f}, Belt('v', "4321")}};
     return LAYOUTS[direction];
 }
 
@@ -63,6 +65,7 @@ void ConveyorView::Init(GameEntity converter, Direction direction) {
     sprite_->sortingLayer = SortingLayer::CONVEYORS;
     sprite_->SetPosition(localTransform().inverse().Apply(layout.belt));
     sprite_->SetRotation(-layout.rotation);
+    sprite_->SetScale(layout.stretch);
     animator_ = &AddCulledAnimator(*sprite_, layout.animation);
 
     sprite_->SetAlpha(0);

@@ -54,6 +54,9 @@ void MapView::Deinit() {
         obstacle->Deinit();
     for (const Building& building : std::exchange(buildings_, {}))
         building.proxy->Deinit(false);
+    // What was demolished or cleared a moment ago is on no list any more, but is still playing its effect.
+    CachedList::Deinit();
+    mapContent_.content.DestroyChildren();
     gameListener_.Reset();
     economicListener_.Reset();
 }

@@ -22,7 +22,7 @@ protected:
     ~FlightTest() override { EXPECT_THAT(log.failures(), IsEmpty()); }
 
     FlyingObjectView& Park(std::unique_ptr<FlyingObjectView> made, BuildingType type, int level = 0) {
-        data.type = type;
+        const BuildingData& data = designs.emplace_back(BuildingData{.type = type, .tier = tier});
         FlyingObjectView& craft = building.Adopt("craft", std::move(made));
         craft.Init(data, level);
         craft.OnStartAnimEnded.Subscribe(craft, [this] { stages += "left "; });
@@ -52,7 +52,8 @@ protected:
     LogRecorder log;
     Random random{7};
     Engine engine;
-    BuildingData data;
+    int tier = 1;
+    std::deque<BuildingData> designs;
     std::string stages;
     SceneObject& building = Scene::Instance().world().Add("building");
 };
@@ -89,28 +90,21 @@ TEST_F(FlightTest, ARocketWaitsTurnsAlongItsPathAndLandsUpright) {
 }
 
 TEST_F(FlightTest, NoCraftJumpsAtAnyStageOfItsTrip) {
-    const std::array<std::function<FlyingObjectView&()>, 4> kinds{[&]() -> auto& {return ParkRocket();
-}
-, [&]() -> auto& { return Park(CraftTemplates::Shuttle({0, 0.08f}), BuildingType::Office); }
-, [&]() -> auto& { return Park(CraftTemplates::EnergyAstronaut({0, -0.06f}), BuildingType::Energy); }
-, [&]() -> auto& { return Park(CraftTemplates::RefillAstronaut({0, -0.05f}), BuildingType::Refiller); }
-}; // namespace
-
-for (const auto& park : kinds) {
-    FlyingObjectView& craft = park();
-    Vec2 last = craft.sprite.worldPosition(), lastStep{0};
-    float worstJerk = 0;
-    Send(craft);
-    WaitUntil(
-        [&] {
-            const Vec2 now = craft.sprite.worldPosition(), step = now - std::exchange(last, now);
+    const std::array everyCraft{&ParkRocket(), &Park(CraftTemplates::Shuttle({0, 0.08f}), BuildingType::Office),
+                                &Park(CraftTemplates::EnergyAstronaut({0, -0.06f}), BuildingType::Energy),
+                                &Park(CraftTemplates::RefillAstronaut({0, -0.05f}), BuildingType::Refiller)};
+    for (FlyingObjectView* craft : everyCraft) {
+        Vec2 last = craft->sprite.worldPosition(), lastStep{0};
+        float worstJerk = 0;
+        Send(*craft);
+        while (!stages.ends_with("landed ")) {
+            Frame();
+            const Vec2 now = craft->sprite.worldPosition(), step = now - std::exchange(last, now);
             worstJerk = std::max(worstJerk, glm::distance(step, std::exchange(lastStep, step)));
-            return stages.ends_with("landed ");
-        },
-        120);
-    EXPECT_LT(worstJerk, 16 / PIXELS_PER_UNIT) << ToString(data.type);
+        }
+        EXPECT_LT(worstJerk, 16 / PIXELS_PER_UNIT) << craft->sprite.sprite()->address;
+    }
 }
-} // namespace corvanta
 
 TEST_F(FlightTest, EachTripHasASpeedOfItsOwnWithinATenth) {
     FlyingObjectView& craft = Park(std::make_unique<FlyingObjectView>(), BuildingType::Energy);
@@ -155,7 +149,7 @@ TEST_F(FlightTest, TheEnergyAstronautWearsTheSuitOfHisPlantsLevelAndLooksWhereHe
 }
 
 TEST_F(FlightTest, AShuttleLooksLikeItsOfficesTier) {
-    data.tier = 4;
+    tier = 4;
     EXPECT_EQ(Park(CraftTemplates::Shuttle({0, 0}), BuildingType::Office).sprite.sprite()->address,
               "world/craft/shuttle_4");
 }

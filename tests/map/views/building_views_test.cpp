@@ -61,7 +61,7 @@ TEST_F(BuildingViewsTest, AnUpgradeReplacesTheViewOnlyForAnotherLookAndKeepsTheO
     Place("Battery1", {3, 3});
     Play();
     const Handle<BuildingView> first = ViewAt({3, 3});
-    Upgrade("Battery1.Production", 3);
+    Upgrade("Battery1.Production", 2);
     Wait(0.2);
     EXPECT_TRUE(first);
 

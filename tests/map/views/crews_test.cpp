@@ -66,7 +66,7 @@ TEST_F(CrewsTest, AnEngineerWorksAtHisObstacleUntilItIsClearedAndReturnsToHisPla
     EXPECT_TRUE(engineer.animator->IsIn("Repair"));
     EXPECT_THAT(engineer.worldPosition(), Near(MapUtils::CoordsToVector(CORNER + OBSTACLES[0])));
 
-    logic().PlayerRemoveObstacle(CORNER + OBSTACLES[0], RemoveObstacleType::Paid);
+    logic().PlayerRemoveObstacle(CORNER + OBSTACLES[0], RemoveObstacleType::RemoveAll);
     WaitUntil([&] { return !engineer.TargetEntity(); });
     EXPECT_THAT(engineer.worldPosition(), Near(place));
     WaitUntil([&] { return engineer.animator->IsIn("Wave"); });

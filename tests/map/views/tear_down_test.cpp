@@ -9,8 +9,8 @@ struct Planned {
     Point cell;
 };
 
-constexpr std::array BUSY_STATION{Planned{"Refiller1", {1, 2}}, Planned{"Engineers1", {2, 2}},
-                                  Planned{"Energy1", {3, 2}},   Planned{"Office1", {4, 2}},
+constexpr std::array BUSY_STATION{Planned{"Refiller1", {1, 2}},     Planned{"Engineers1", {2, 2}},
+                                  Planned{"Energy1", {3, 2}},       Planned{"Office1", {4, 2}},
                                   Planned{"OreConverter1", {2, 3}}, Planned{"Ship1", {3, 3}},
                                   Planned{"Battery1", {4, 3}}};
 
@@ -54,7 +54,7 @@ protected:
 TEST_P(TearDownTest, UpgradingChangingSkinAndDemolishingLeaveNothingBehind) {
     save.inventory.skins = {SkinType::Skin2};
     Play();
-    WaitUntil([] { return All<SuperShipView>().empty(); }, 60);
+    WaitUntil([] { return All<SuperShipView>().empty(); }, 90);
     logic().PlayerRemoveObstacle(CORNER + Point(6, 1), RemoveObstacleType::Ad);
     const Census empty = Settled();
 

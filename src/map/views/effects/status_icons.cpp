@@ -8,7 +8,7 @@ namespace corvanta {
 namespace {
 
 // On the building's shoulder: any higher, and it would seem to belong to the one in the row behind.
-constexpr Vec2 PLACE = Pixels(34, 24);
+constexpr Vec2 PLACE = Pixels(40, 22);
 constexpr float SCALE = 0.85f;
 
 struct Icon {
