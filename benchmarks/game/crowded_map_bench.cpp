@@ -7,7 +7,8 @@
 #include "support/figures.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+
+#include <fstream>
 
 namespace corvanta {
 namespace {
@@ -106,6 +107,15 @@ void Frames(benchmark::State& state, const std::string& zoom, float radius) {
 BENCHMARK_CAPTURE(Frames, ZoomedOut, "zoomed out", FARTHEST)->Iterations(900)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, ZoomedIn, "zoomed in", CLOSEST)->Iterations(900)->Unit(benchmark::kMillisecond);
 
+double MegabytesOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;)
+        if (word == field)
+            status >> kilobytes;
+    return kilobytes / 1024;
+}
+
 /// Rasterises at the size of the usual window, so the atlases count, and with them a software driver if there is no
 /// GPU.
 void Memory(benchmark::State& state) {
@@ -120,9 +130,10 @@ void Memory(benchmark::State& state) {
     }
     std::filesystem::remove(picture);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Figures::AtMost("The most memory held", static_cast<double>(usage.ru_maxrss) / 1024, 200, "MB");
+    const double peak = MegabytesOf("VmHWM:");
+    Figures::AtMost("The most memory held", peak, 200, "MB");
+    Figures::AtMost("  without the code of the program, its libraries and the driver", peak - MegabytesOf("RssFile:"),
+                    200, "MB");
 }
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
