@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace corvanta::Utf8 {
@@ -32,6 +33,22 @@ inline char32_t At(std::string_view text, std::size_t index) {
     for (std::size_t i = 1; i < length; ++i)
         character = character << 6U | (static_cast<unsigned char>(text[index + i]) & 0x3FU);
     return character;
+}
+
+/// For the Western European and Russian alphabets, whose capitals take as many bytes as their small letters.
+inline std::string ToUpper(std::string text) {
+    for (std::size_t index = 0; index < text.size(); index = Next(text, index)) {
+        const char32_t small = At(text, index);
+        if (small >= U'a' && small <= U'z') {
+            text[index] = static_cast<char>(small - 0x20);
+        } else if ((small >= U'à' && small <= U'þ' && small != U'÷') || (small >= U'а' && small <= U'я') ||
+                   small == U'ё') {
+            const char32_t capital = small == U'ё' ? U'Ё' : small - 0x20;
+            text[index] = static_cast<char>(0xC0U | capital >> 6U);
+            text[index + 1] = static_cast<char>(0x80U | (capital & 0x3FU));
+        }
+    }
+    return text;
 }
 
 } // namespace corvanta::Utf8

@@ -13,7 +13,7 @@ constexpr float FRAME_PADDING = 96 + 52;
 
 PopupLook AboveItsSubject(float bodyHeight, std::string titleKey = {}) {
     return {.titleKey = std::move(titleKey),
-            .placement = Place::Bottom(930, FRAME_PADDING + bodyHeight, 16),
+            .placement = Place::Bottom(944, FRAME_PADDING + bodyHeight, 16),
             .isModal = false};
 }
 
@@ -45,7 +45,6 @@ constexpr auto OBSTACLE = Analytics::StoreId::Obstacle;
 constexpr float COLUMN = 304;
 constexpr float HEALTH_HEIGHT = 64;
 constexpr float STORE_CARD = 312;
-constexpr float STORE_PICTURE = 106;
 
 Placement StorePlace(float index) {
     return Place::BottomLeft({index * (COLUMN + Theme::GAP), 0}, {COLUMN, STORE_CARD});
@@ -60,10 +59,14 @@ Label& AddWay(SimpleButton& button, std::string_view icon, std::string captionKe
     return face.Add<Label>("count", Place::Bottom(6, 54).InsetX(100, 16), Theme::BUTTON.Sized(44));
 }
 
+OfferCard::Look StoreLook(std::string_view picture, Color hue, std::string titleKey) {
+    return {.picture = picture, .hue = hue, .titleKey = std::move(titleKey), .pictureHeight = 146, .titleSize = 30};
+}
+
 BillingButton& AddRemoveAll(Widget& body) {
     return body
         .Add<OfferCard>("removeAll", StorePlace(2),
-                        OfferCard::Look{"ui/shop/clear_all", Theme::HOLOGRAM, "Obstacle.RemoveAll", STORE_PICTURE})
+                        StoreLook("ui/shop/clear_all", Theme::HOLOGRAM, "Obstacle.RemoveAll"))
         .AddButton<BillingButton>("buy", OBSTACLE, IAPGoods::remove_all_junk, "purple");
 }
 
@@ -135,9 +138,9 @@ void BuildingInfoWindow::FitTo(const BuildingInfoControl& control) {
 }
 
 ObstacleBankItem::ObstacleBankItem(std::string_view picture, std::string productId)
-    : OfferCard({picture, Theme::ENERGY, "Obstacle.Tools", STORE_PICTURE}),
+    : OfferCard(StoreLook(picture, Theme::ENERGY, "Obstacle.Tools")),
       countText_(
-          Add<Label>("count", Place::TopRight({12, 100}, {100, 60}), Theme::TITLE.Sized(48).Colored(Theme::ENERGY))),
+          Add<Label>("count", Place::TopRight({14, 108}, {104, 60}), Theme::TITLE.Sized(48).Colored(Theme::ENERGY))),
       billing_(AddButton<BillingButton>("buy", OBSTACLE, std::move(productId))) {}
 
 ObstaclesPopupWindow::ObstaclesPopupWindow()

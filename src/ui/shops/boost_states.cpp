@@ -1,6 +1,8 @@
 #include "ui/shops/boost_states.h"
 
+#include "base/text.h"
 #include "data/settings.h"
+#include "engine/text/utf8.h"
 #include "services/localization/localization.h"
 #include "simulation/map_logic.h"
 
@@ -91,9 +93,8 @@ void Bank3Window::Update() {
     if (!isRunning)
         return;
 
-    // The text is written in capitals in every language.
-    activatedProductivityText_.SetText(Localization::LocalizeAndReplace(
-        "Bank3.Productivity", "{PROCENT}", NameOfBoost(boostEntity_.buildingsBoost().multiplier)));
+    activatedProductivityText_.SetText(ReplaceAll(Utf8::ToUpper(Localization::Localize("Bank3.Productivity")),
+                                                  "{PROCENT}", NameOfBoost(boostEntity_.buildingsBoost().multiplier)));
     activatedTimer_.SetText(timerTextAds_.label().text());
 }
 

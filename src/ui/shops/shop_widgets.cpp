@@ -11,7 +11,6 @@ namespace corvanta {
 namespace {
 
 constexpr float PADDING = 18;
-constexpr float TITLE_HEIGHT = 56;
 constexpr float BUTTON_STRIP = Theme::TOUCH + 22;
 constexpr float SIDE_COLUMN = 280;
 
@@ -23,18 +22,19 @@ struct CardPlaces {
 };
 
 CardPlaces PlacesOn(const OfferCard::Look& look) {
+    const float titleHeight = look.titleSize * 4 / 3;
     if (look.pictureHeight > 0) {
-        const float pictureTop = TITLE_HEIGHT + 8;
+        const float pictureTop = titleHeight + 2;
         return {.picture = Place::Top(pictureTop, look.pictureHeight, 8),
-                .title = Place::Top(12, TITLE_HEIGHT, PADDING),
+                .title = Place::Top(12, titleHeight, PADDING),
                 .details = Place::Fill(PADDING, pictureTop + look.pictureHeight, PADDING, BUTTON_STRIP + 8),
                 .button = Place::Bottom(BUTTON_STRIP - Theme::TOUCH, Theme::TOUCH, PADDING)};
     }
     const float left = SIDE_COLUMN + Theme::GAP;
     const float right = SIDE_COLUMN + Theme::GAP + PADDING;
     return {.picture = Place::Left(8, SIDE_COLUMN, 12),
-            .title = Place::Top(32, TITLE_HEIGHT).InsetX(left, right),
-            .details = Place::Fill(left, 36 + TITLE_HEIGHT, right, Theme::MARGIN),
+            .title = Place::Top(32, titleHeight).InsetX(left, right),
+            .details = Place::Fill(left, 36 + titleHeight, right, Theme::MARGIN),
             .button = Place::MiddleRight(Theme::MARGIN, {SIDE_COLUMN - 12, Theme::TOUCH})};
 }
 
@@ -73,7 +73,7 @@ void DiscountBadge::SetDiscount(int percent) {
 
 OfferCard::OfferCard(const Look& look)
     : Image("ui/frames/card"), picture_(Add<Showcase>("showcase", PlacesOn(look).picture, look.picture, look.hue)),
-      title_(Add<Label>("title", PlacesOn(look).title, Theme::BUTTON.Sized(42))),
+      title_(Add<Label>("title", PlacesOn(look).title, Theme::BUTTON.Sized(look.titleSize))),
       details_(Add<Label>("details", PlacesOn(look).details, Theme::BODY.Sized(32))),
       buttonPlace_(Add("action", PlacesOn(look).button)) {
     if (!look.titleKey.empty())

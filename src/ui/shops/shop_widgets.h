@@ -47,6 +47,7 @@ public:
 
         /// With a height, the picture stands over the words and the button; without, all are side by side.
         float pictureHeight = 0;
+        float titleSize = 42;
     };
 
     explicit OfferCard(const Look& look);

@@ -16,12 +16,15 @@ constexpr auto STATION = Analytics::StoreId::Station;
 constexpr auto SHOP_PLATE = "ui/frames/title_amber";
 constexpr float FRAME_WIDTH = 1048;
 constexpr float WIDE_CARD = 260;
-constexpr Vec2 BADGE{132, 60};
 
 /// One of several cards that share the body's width.
 Placement CardPlace(int index, int count, float top, float height) {
     const float width = (FRAME_WIDTH - 96 - Theme::GAP * float(count - 1)) / float(count);
     return Place::TopLeft({float(index) * (width + Theme::GAP), top}, {width, height});
+}
+
+DiscountBadge& AddDiscount(BillingButton& button) {
+    return button.Add<DiscountBadge>("discount", Place::TopRight({-24, -34}, {128, 58}));
 }
 
 // ---- The bank
@@ -56,10 +59,10 @@ Label& AddCurrentBonus(Widget& body) {
 }
 
 OfferCard& AddBoost(Widget& body, std::string name, int index, std::string_view picture, Color hue) {
-    auto& card = body.Add<OfferCard>(std::move(name), CardPlace(index, 2, BOOST_HEADER + Theme::GAP, 660),
-                                     OfferCard::Look{.picture = picture, .hue = hue, .pictureHeight = 320});
-    card.title().SetStyle(Theme::TITLE.Colored(hue));
-    card.title().SetPlacement(Place::Top(16, 68, Theme::GAP));
+    auto& card =
+        body.Add<OfferCard>(std::move(name), CardPlace(index, 2, BOOST_HEADER + Theme::GAP, 660),
+                            OfferCard::Look{.picture = picture, .hue = hue, .pictureHeight = 320, .titleSize = 56});
+    card.title().SetColor(hue);
     card.details().SetStyle(Theme::BODY);
     return card;
 }
@@ -105,7 +108,7 @@ Label& AddStationPicture(Widget& body) {
 BankSkinButton::BankSkinButton(const Look& look, std::optional<SkinType> skin, Analytics::StoreId store)
     : OfferCard(look), billingButton_(AddButton<BillingButton>("buy", store)),
       greenButton_(AddButton<SimpleButton>("use", "green")), greyButton_(AddActiveMark(*this)),
-      discountBadge_(billingButton_.Add<DiscountBadge>("discount", Place::TopRight({-22, -30}, BADGE))),
+      discountBadge_(AddDiscount(billingButton_)),
       boughtImage_(picture().Add<Image>("bought", Place::BottomRight({8, 0}, Vec2(68)), "ui/icons/check_green")),
       notBoughtImage_(picture().Add<Image>("locked", Place::BottomRight({8, 0}, Vec2(68)), "ui/icons/lock")) {
     if (skin)
@@ -164,14 +167,15 @@ OfferInappButton::OfferInappButton(int size)
       billingButton_(AddButton<BillingButton>("buy", BANK)) {}
 
 SubsidyWindow::SubsidyWindow()
-    : PopupWindow({.titleKey = "Offer.Title", .placement = Dialog(1400, FRAME_WIDTH), .titlePlate = SHOP_PLATE}),
+    : PopupWindow(
+          {.titleKey = "Offer.Title", .placement = Dialog(1380, FRAME_WIDTH).Moved(0, -40), .titlePlate = SHOP_PLATE}),
       manImage_(AddSpeaker(body(), "man", "ui/characters/trader")),
       womanImage_(AddSpeaker(body(), "woman", "ui/characters/scientist")), descText_(AddSpeech(body())),
       adCard_(body().Add<Image>("ad", Place::Top(SPEAKER_HEIGHT, AD_CARD), "ui/frames/card_highlighted")),
       moneyText_(adCard_.Add<IconLabel>("amount", Place::MiddleLeft(32, {460, 108}), Theme::COUNTER.Sized(68))),
       adButton_(adCard_.Add<AdButton>("watch", Place::MiddleRight(28, Theme::WIDE_BUTTON), "Button.Free")),
       offerButton1_(AddSubsidy(body(), 1)), offerButton2_(AddSubsidy(body(), 2)), offerButton3_(AddSubsidy(body(), 3)),
-      closeButton2_(body().Add<Button>("decline", Place::BottomCenter(-12, Theme::WIDE_BUTTON))),
+      closeButton2_(body().Add<Button>("decline", Place::BottomCenter(-22, Theme::WIDE_BUTTON))),
       rewardFx_(Add<RewardFx>("reward")) {
     body().Add<LocalizedLabel>("more", Place::Top(OFFERS_TOP - 72, 64), Theme::NAME.Colored(Theme::ENERGY),
                                "Offer.More");
@@ -188,7 +192,7 @@ BuyStationWindow::BuyStationWindow()
       buyStationSoftButton_(prices_.Add<SimpleButton>("soft", Place::MiddleLeft(0, PRICE_BUTTON), "green")),
       orText_(prices_.Add<LocalizedLabel>("or", Place::Left(0, 110), Theme::DESCRIPTION.Sized(38), "BuyStation.Or")),
       hardButton_(prices_.Add<BillingButton>("hard", Place::MiddleLeft(0, PRICE_BUTTON), STATION)),
-      discountBadge_(hardButton_.Add<DiscountBadge>("discount", Place::TopRight({-22, -30}, BADGE))),
+      discountBadge_(AddDiscount(hardButton_)),
       buyAllCard_(body().Add<OfferCard>("all", Place::Bottom(0, WIDE_CARD),
                                         OfferCard::Look{"ui/shop/stations_all", Theme::ENERGY, "Product.AllStations"})),
       buyAllButton_(buyAllCard_.AddButton<BillingButton>("buy", STATION, "", "purple")) {

@@ -14,6 +14,9 @@ namespace {
 constexpr float SECONDS = 1.5f;
 constexpr float FADE_START = 1.1f;
 
+/// So large that it covers the screen from the moment the effect starts to grow.
+constexpr float SHADE_SIZE = 20'000;
+
 /// Its arguments are a picture and an amount.
 class RewardFigure final : public AnimationCallback {
     void Init(Args args) override {
@@ -29,7 +32,7 @@ template <class Callback>
 std::unique_ptr<Widget> MakeFlourish() {
     auto fx = std::make_unique<Widget>();
     fx->SetPlacement(Place::Center(Vec2(560)));
-    fx->Add<Image>("shade", Place::Fill(-420), "ui/frames/glow", Theme::SPACE);
+    fx->Add<Solid>("shade", Place::Center(Vec2(SHADE_SIZE)), Theme::DIM.WithAlpha(0.75f));
     auto& animator = fx->AddComponent<Animator>(AnimationClip{
         .length = SECONDS,
         .tracks = {{"", Channel::Scale, {{0, 0}, {0.35f, 1, Ease::OutBack}, {FADE_START, 1}, {SECONDS, 1.3f}}},
