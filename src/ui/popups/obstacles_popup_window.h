@@ -15,7 +15,7 @@ namespace corvanta {
 /// A pack of tools in the store.
 class ObstacleBankItem final : public OfferCard {
 public:
-    ObstacleBankItem(std::string_view picture, std::string productId);
+    ObstacleBankItem(std::string_view art, std::string productId);
 
     void Init();
 

@@ -137,11 +137,13 @@ void BuildingInfoWindow::FitTo(const BuildingInfoControl& control) {
     frame().SetHeight(FRAME_PADDING + INFO_CARD + (warning_.isActive() ? 16 + WARNING_HEIGHT : 0));
 }
 
-ObstacleBankItem::ObstacleBankItem(std::string_view picture, std::string productId)
-    : OfferCard(StoreLook(picture, Theme::ENERGY, "Obstacle.Tools")),
+ObstacleBankItem::ObstacleBankItem(std::string_view art, std::string productId)
+    : OfferCard(StoreLook(art, Theme::ENERGY, "Obstacle.Tools")),
       countText_(
           Add<Label>("count", Place::TopRight({14, 108}, {104, 60}), Theme::TITLE.Sized(48).Colored(Theme::ENERGY))),
-      billing_(AddButton<BillingButton>("buy", OBSTACLE, std::move(productId))) {}
+      billing_(AddButton<BillingButton>("buy", OBSTACLE, std::move(productId))) {
+    picture().SetPlacement(picture().placement().Moved(-40, 0));
+}
 
 ObstaclesPopupWindow::ObstaclesPopupWindow()
     : PopupWindow(AboveItsSubject(HEALTH_HEIGHT + Theme::TOUCH + STORE_CARD + 24, "Obstacle.Title")),
@@ -151,7 +153,7 @@ ObstaclesPopupWindow::ObstaclesPopupWindow()
       ways_(body().Add<Row>("ways", Place::Bottom(STORE_CARD + 14, Theme::TOUCH), Theme::GAP)),
       freeButton_(ways_.Add<SimpleButton>("engineer", Place::Left(0, COLUMN), FREE_BUTTON_COLOR)),
       freeButtonText_(AddWay(freeButton_, "ui/icons/engineer", "Obstacle.Engineer")),
-      adButton_(ways_.Add<AdButton>("watch", Place::Left(0, COLUMN))),
+      adButton_(ways_.Add<AdButton>("watch", Place::Left(0, COLUMN), "Obstacle.Ad")),
       inventoryButton_(ways_.Add<SimpleButton>("tool", Place::Left(0, COLUMN))),
       inventoryText_(AddWay(inventoryButton_, "ui/icons/tool", "Obstacle.Tool")),
       smallTools_(body().Add<ObstacleBankItem>("smallTools", StorePlace(0), "ui/shop/tools_1", IAPGoods::tools_40)),
