@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "devtools/start/developer_screens.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "map/map_state.h"
@@ -95,6 +96,8 @@ void BuildScene(SceneKind scene) {
     AddMap(map);
     AddPanels(panels);
     AddDialogs(canvas.Add<Widget>("DialogLayer"));
+    if (scene == SceneKind::Developer)
+        AddDeveloperScreens(canvas.Add<Widget>("DeveloperLayer"));
     AddLoadingScreens(canvas.Add<Widget>("LoadingLayer"));
     AddOverlays(canvas.Add<Widget>("OverlayLayer"));
     starter.BringToFront();

@@ -75,6 +75,9 @@ public:
     /// Reads the cell under the pointer again, while a press lasts.
     void UpdateCurrentPos();
 
+    /// The cell of the map at a point of the screen, if there is one. For a drag that belongs to another object.
+    std::optional<Point> CellAt(Vec2 screenPoint) const;
+
     void ChangeDragMode(MapDragMode mode);
     void CellOver(Point pos) const { OnCellOver(pos); }
     void CellOut(Point pos) const { OnCellOut(pos); }
@@ -103,7 +106,6 @@ private:
     void OnPointerEnter(const PointerEvent& event);
     void OnPointerExit(const PointerEvent& event);
     void ReadCellAt(Vec2 screenPoint);
-    std::optional<Point> CellAt(Vec2 screenPoint) const;
 
     Camera& camera_;
     BoxCollider& collider_;
