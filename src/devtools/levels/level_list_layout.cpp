@@ -14,16 +14,13 @@ constexpr float BUTTONS_HEIGHT = Theme::TOUCH;
 } // namespace
 
 LevelUIControl::LevelUIControl()
-    : name_(Add<Label>("name", Place::Top(24, 56, 24), Theme::NAME.Literal())),
-      details_(Add<Label>("details", Place::Bottom(28, 36, 24), Theme::DESCRIPTION.Literal())),
+    : image_(Add<Image>("image", {}, "ui/frames/card")),
+      name_(Add<Label>("name", Place::Top(26, 52, 20), Theme::NAME.Sized(38).Literal())),
+      size_(Add<Label>("size", Place::Center({260, 40}, {0, -8}), Theme::DESCRIPTION.Literal())),
+      stations_(Add<Label>("stations", Place::Bottom(26, 40, 20), Theme::DESCRIPTION.Literal())),
       selection_(Add("selection", {})) {
     SetSize(SIZE);
-    Add<Image>("image", "ui/frames/card").BringToFront();
-    name_.BringToFront();
-    details_.BringToFront();
-    Add<Image>("icon", Place::Center(Vec2(56), {0, 0}), "ui/icons/station");
     selection_.Add<Image>("outline", "ui/frames/outline", Theme::ENERGY);
-    selection_.BringToFront();
     pointer().clicked.Subscribe(*this, [this](const PointerEvent&) { OnClick(*this); });
 }
 
@@ -34,7 +31,7 @@ DroneEditorSelectLevelWindow::DroneEditorSelectLevelWindow()
     closeButton().Icon("ui/icons/back").setColor("steel");
 
     ScrollView& list = AddScrollView(body(), "levels", Place::Fill(0, 0, 0, BUTTONS_HEIGHT + Theme::GAP));
-    levelsUIContent_ = &list.SetContent<GridLayout>(COLUMNS, LevelUIControl::SIZE, Vec2(Theme::GAP - 4));
+    levelsUIContent_ = &list.SetContent<GridLayout>(COLUMNS, LevelUIControl::SIZE, Vec2(14, 16));
 
     auto& buttons = body().Add<Row>("buttons", Place::Bottom(0, BUTTONS_HEIGHT), Theme::GAP);
     const auto add = [&buttons](std::string name, std::string_view icon, std::string_view color) {

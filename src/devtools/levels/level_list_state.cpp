@@ -18,8 +18,8 @@ void LevelUIControl::Init(std::shared_ptr<LevelData> level) {
     levelData_ = std::move(level);
     name_.SetText(levelData_->name);
     const std::size_t stations = levelData_->stations.size();
-    details_.SetText(fmt::format("{} x {}, {} station{}", levelData_->width, levelData_->height, stations,
-                                 stations == 1 ? "" : "s"));
+    size_.SetText(fmt::format("{} x {} cells", levelData_->width, levelData_->height));
+    stations_.SetText(fmt::format("{} station{}", stations, stations == 1 ? "" : "s"));
     selection_.SetActive(false);
 }
 

@@ -14,7 +14,7 @@ class GridLayout;
 
 class LevelUIControl final : public Widget {
 public:
-    static constexpr Vec2 SIZE{320, 200};
+    static constexpr Vec2 SIZE{296, 200};
 
     Event<LevelUIControl&> OnClick;
 
@@ -25,8 +25,10 @@ public:
     const std::shared_ptr<LevelData>& levelData() const { return levelData_; }
 
 private:
+    Image& image_;
     Label& name_;
-    Label& details_;
+    Label& size_;
+    Label& stations_;
     Widget& selection_;
     std::shared_ptr<LevelData> levelData_;
     bool selected_ = false;

@@ -59,6 +59,7 @@ private:
     Dropdown* dropdown_ = nullptr;
     InputField* input_ = nullptr;
     Label* status_ = nullptr;
+    Label* summary_ = nullptr;
     Label* version_ = nullptr;
     std::vector<std::string> options_;
     StartupState* state_ = nullptr;

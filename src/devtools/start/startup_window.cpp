@@ -2,6 +2,7 @@
 
 #include "base/build_info.h"
 #include "base/log.h"
+#include "data/design/static_database.h"
 #include "devtools/levels/editing.h"
 #include "devtools/start/startup_state.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr float GAP = 16;
 constexpr float CARD_PADDING = 32;
-constexpr float PROFILE_HEIGHT = 330;
+constexpr float PROFILE_HEIGHT = 380;
 constexpr Vec2 WIDE{452, Theme::TOUCH};
 constexpr float SPIN_SECONDS = 1.2f;
 
@@ -48,6 +49,7 @@ StartupWindow::StartupWindow()
 void StartupWindow::AddProfile(Widget& body) {
     auto& card = body.Add<Image>("profile", Place::Top(0, PROFILE_HEIGHT), "ui/frames/card");
     AddHeading(card, "Design profile");
+    summary_ = &card.Add<Label>("summary", Place::Top(20, 52, CARD_PADDING), Theme::DESCRIPTION.Right().Literal());
     constexpr float ROW_TOP = 84;
     const float buttonsWidth = 2 * Theme::TOUCH + GAP;
     dropdown_ = &card.Add<Dropdown>(
@@ -111,6 +113,13 @@ void StartupWindow::SetCurrentProfile(const std::string& name, const std::vector
     options_ = profiles;
     const auto found = std::ranges::find(options_, name);
     dropdown_->SetOptions(options_, found == options_.end() ? -1 : static_cast<int>(found - options_.begin()));
+    if (const StaticDatabase* db = States::Instance().db()) {
+        const auto count = [](std::size_t number, std::string_view what) {
+            return fmt::format("{} {}{}", number, what, number == 1 ? "" : "s");
+        };
+        summary_->SetText(count(db->maps.Maps().size(), "level") + ", " +
+                          count(db->templates.Templates().size(), "template"));
+    }
 }
 
 void StartupWindow::SwitchLoading(bool isLoading) {
