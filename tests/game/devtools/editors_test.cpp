@@ -1,12 +1,15 @@
 // The developer scene: its start screen with the design profiles, the level list, the level editor and the station
 // template editor, all worked by taps and drags.
 
+#include "base/json.h"
+#include "data/settings.h"
 #include "devtools/levels/editing.h"
 #include "devtools/levels/editor_world.h"
 #include "devtools/levels/map_editor_state.h"
 #include "devtools/start/startup_state.h"
 #include "devtools/templates/station_editor_state.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/dropdown.h"
 #include "game/game_test.h"
 #include "map/world/obstacle_view.h"
 #include "ui/panels/bus_state.h"
@@ -121,6 +124,270 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     Wait(1.6, 0.2);
     TapCell(target + Point(10, 9));
     WaitUntil([this] { return States::IsCurrent<BusState>() || currentState() == "BusBuildingState"; }, 3);
+}
+
+TEST_F(EditorsTest, ProfilesAreAddedRenamedSwitchedAndRemoved) {
+    EXPECT_EQ(TextOf("Startup/profileName"), "default");
+    Tap("addProfile");
+    const std::string second = profiles().current;
+    Tap("addProfile");
+    const std::string third = profiles().current;
+    EXPECT_THAT(second, StartsWith("profile"));
+    EXPECT_THAT(profiles().GetNames(), ElementsAre("default", second, third));
+    EXPECT_EQ(Get<Dropdown>("profiles").selected(), 2);
+
+    Enter("profileName", "default");
+    EXPECT_EQ(profiles().current, third);
+    EXPECT_EQ(TextOf("Startup/profileName"), third);
+    Enter("profileName", "spare");
+    EXPECT_THAT(profiles().GetNames(), ElementsAre("default", second, "spare"));
+
+    Tap("profiles");
+    Tap(second);
+    EXPECT_EQ(States::Instance().db()->name, second);
+    Tap("removeProfile");
+    EXPECT_EQ(profiles().current, "spare");
+    EXPECT_EQ(States::Instance().db()->name, "spare");
+    Tap("removeProfile");
+    Tap("removeProfile");
+    EXPECT_THAT(profiles().GetNames(), ElementsAre("default"));
+    EXPECT_EQ(TextOf("Startup/profileName"), "default");
+}
+
+TEST_F(EditorsTest, TheStationEditorPadsOnlyATemplateThatFitsTwentyCells) {
+    struct Case {
+        Point size;
+        Point grids;
+    };
+    for (const Case& c : {Case{{10, 12}, {20, 20}}, Case{{25, 8}, {25, 8}}, Case{{8, 21}, {8, 21}}}) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        UseNewProfile();
+        db().templates.AddTemplate(c.size.x, c.size.y);
+        TemplateData& shape = *db().templates.Templates()[0];
+        shape.SetGroundAt(c.size - Point(1, 1), true);
+
+        Tap("templates");
+        EXPECT_EQ(std::pair(shape.width, shape.height), std::pair(c.size.x, c.size.y));
+        EXPECT_EQ(std::pair(shape.ground.width(), shape.ground.height()), std::pair(c.grids.x, c.grids.y));
+        EXPECT_EQ(std::pair(shape.obstacles.width(), shape.obstacles.height()), std::pair(c.grids.x, c.grids.y));
+        EXPECT_TRUE(shape.GetGroundAt(c.size - Point(1, 1)));
+        EXPECT_EQ(TextOf("TemplateEditor/width"), std::to_string(c.size.x));
+        Tap("TemplateEditor/back");
+    }
+}
+
+TEST_F(EditorsTest, TheToolsPaintOnlyWhatTheyMay) {
+    UseNewProfile();
+    Tap("templates");
+    const TemplateData& shape = *db().templates.Templates()[0];
+    Paint({8, 8}, {10, 8});
+    Tap("Forest");
+    Paint({7, 8}, {9, 8}); // The first cell is empty, and stays so.
+    Tap("Mountain");
+    Paint({10, 8}, {10, 8});
+    EXPECT_EQ(shape.GetObstacleAt({7, 8}), ObstacleType::None);
+    EXPECT_EQ(shape.GetObstacleAt({8, 8}), ObstacleType::Forest);
+    EXPECT_EQ(shape.GetObstacleAt({10, 8}), ObstacleType::Mountain);
+
+    Tap("ObstacleEraser");
+    Paint({10, 8}, {10, 8});
+    EXPECT_EQ(shape.GetObstacleAt({10, 8}), ObstacleType::None);
+    EXPECT_TRUE(shape.GetGroundAt({10, 8}));
+
+    Tap("GroundEraser");
+    Paint({8, 8}, {8, 8});
+    EXPECT_FALSE(shape.GetGroundAt({8, 8}));
+    EXPECT_EQ(shape.GetObstacleAt({8, 8}), ObstacleType::None);
+    Tap("Ground");
+    Paint({8, 8}, {8, 8});
+    EXPECT_TRUE(shape.GetGroundAt({8, 8}));
+    EXPECT_EQ(shape.GetObstacleAt({8, 8}), ObstacleType::None);
+
+    // A brush that reaches past the edge paints the edge.
+    States::State<StationEditorState>()->Draw(MapDrawerTool::Ground, 1, {-3, 5});
+    EXPECT_TRUE(shape.GetGroundAt({0, 5}));
+}
+
+TEST_F(EditorsTest, ASizeOutsideOneToAThousandOrAPriceThatIsNotANumberChangesNothing) {
+    using Editing::ParseFinite;
+    using Editing::ParseSize;
+    for (const char* refused : {"0", "-3", "1001", "", "7x", " 7", "99999999999"})
+        EXPECT_EQ(ParseSize(refused), std::nullopt) << refused;
+    EXPECT_EQ(ParseSize("1"), 1);
+    EXPECT_EQ(ParseSize("1000"), 1000);
+    for (const char* refused : {"inf", "nan", "1e999", "-1e400", "", "1.5.", "2,5"})
+        EXPECT_EQ(ParseFinite(refused), std::nullopt) << refused;
+    EXPECT_EQ(ParseFinite("2.5"), 2.5);
+
+    UseNewProfile();
+    Tap("templates");
+    TemplateData& shape = *db().templates.Templates()[0];
+    shape.SetGroundAt({15, 3}, true);
+    for (const char* refused : {"0", "1001", "-2"}) {
+        Enter("TemplateEditor/width", refused);
+        EXPECT_EQ(shape.width, 20) << refused;
+        EXPECT_EQ(TextOf("TemplateEditor/width"), "20");
+    }
+    Enter("TemplateEditor/width", "10");
+    EXPECT_EQ(std::pair(shape.width, shape.ground.width()), std::pair(10, 10));
+    Enter("TemplateEditor/width", "20");
+    EXPECT_FALSE(shape.GetGroundAt({15, 3}));
+    Enter("TemplateEditor/name", "Ring");
+    EXPECT_EQ(shape.name, "Ring");
+    Tap("TemplateEditor/back");
+
+    Tap("levels");
+    LevelData& level = *db().maps.Maps()[0];
+    for (const char* refused : {"0", "1001", "-5"}) {
+        Enter("LevelEditor/width", refused);
+        Enter("LevelEditor/height", refused);
+    }
+    EXPECT_EQ(std::pair(level.width, level.height), std::pair(100, 100));
+    Enter("LevelEditor/height", "60");
+    EXPECT_EQ(level.height, 60);
+}
+
+TEST_F(EditorsTest, PlacedStationsAreMovedRenumberedPricedAndRemoved) {
+    UseNewProfile();
+    const auto level = AddSmallLevel(4);
+    level->stations[3].templateId = 99; // Its template is gone.
+    Tap("levels");
+    EditorWorld& world = World("LevelEditor");
+    const auto proxies = [&world] {
+        std::vector<TemplateProxy*> found;
+        world.content.ForEach<TemplateProxy>([&](TemplateProxy& proxy) {
+            if (proxy.isEnabled())
+                found.push_back(&proxy);
+        });
+        return found;
+    };
+    EXPECT_EQ(proxies().size(), 3);
+
+    TapCell({7, 3}); // Station 1.
+    ASSERT_TRUE(Sees("LevelEditor/station"));
+    EXPECT_EQ(TextOf("LevelEditor/number"), "1");
+    StationData& slot1 = *db().stations.FindStation(1);
+    Enter("LevelEditor/price", "250");
+    Enter("LevelEditor/exponent", "6");
+    EXPECT_TRUE(slot1.cost.Equals({250, 6}));
+    Enter("LevelEditor/exponent", "2000000");
+    EXPECT_TRUE(slot1.cost.Equals({250, 6}));
+
+    Drag(ScreenPointOf({7, 3}), ScreenPointOf({12, 9}));
+    EXPECT_EQ(level->stations[1].point, Point(12, 9));
+
+    Enter("LevelEditor/number", "4");
+    EXPECT_EQ(level->stations[1].point, Point(12, 9));
+    Enter("LevelEditor/number", "0");
+    EXPECT_EQ(level->stations[0].point, Point(12, 9));
+    EXPECT_EQ(level->stations[1].point, Point(2, 2));
+    EXPECT_EQ(currentState(), "MapEditorState");
+    EXPECT_FALSE(Sees("LevelEditor/station"));
+
+    TapCell({2, 2}); // Now station 1.
+    Tap("removeStation");
+    ASSERT_EQ(level->stations.size(), 3);
+    EXPECT_EQ(level->stations[1].point, Point(10, 2));
+    EXPECT_EQ(level->stations[2].templateId, 99);
+    EXPECT_EQ(proxies().size(), 2);
+
+    Tap("addTemplate");
+    EXPECT_EQ(db().templates.Templates().back()->id, 1);
+    Tap("template0");
+    Tap("deleteTemplate");
+    EXPECT_EQ(db().templates.Templates().size(), 1);
+    EXPECT_FALSE(Sees("template0"));
+    EXPECT_EQ(level->stations.size(), 3);
+}
+
+TEST_F(EditorsTest, TheLevelListAddsMovesRemovesAndOpensLevels) {
+    UseNewProfile();
+    Tap("levels");
+    Tap("LevelEditor/back");
+    Wait(0.1);
+    EXPECT_TRUE(Sees("level0/selection"));
+    Tap("add");
+    EXPECT_EQ(currentState(), "MapEditorState");
+    Tap("LevelEditor/back");
+    ASSERT_EQ(db().maps.Maps().size(), 2);
+    const auto added = db().maps.Maps()[1];
+    EXPECT_EQ(std::tuple(added->id, added->name, added->width, added->height), std::tuple(1, "1", 8, 1));
+
+    Tap("level1");
+    Tap("moveRight");
+    EXPECT_EQ(db().maps.Maps()[1], added);
+    Tap("moveLeft");
+    Tap("moveLeft");
+    EXPECT_EQ(db().maps.Maps()[0], added);
+    EXPECT_TRUE(Sees("level1/selection"));
+
+    Tap("delete");
+    EXPECT_EQ(db().maps.Maps().size(), 1);
+    EXPECT_FALSE(Get<Button>("Levels/edit").isInteractable());
+    Tap("level0");
+    Tap("Levels/edit");
+    EXPECT_EQ(TextOf("LevelEditor/name"), "0");
+}
+
+TEST_F(EditorsTest, PlayWithAProfileThatCannotBePlayedSaysWhyAndTouchesNoSave) {
+    platform.files.contents["save.json"] = ToJson(GameDriver::Veteran());
+    const std::string save = platform.files.contents["save.json"];
+
+    UseNewProfile();
+    Tap("play");
+    EXPECT_THAT(TextOf("Startup/status"), HasSubstr("no level"));
+
+    const auto level = AddSmallLevel();
+    level->stations[0].templateId = 7;
+    Tap("play");
+    EXPECT_THAT(TextOf("Startup/status"), HasSubstr("no station 0 with a template"));
+    EXPECT_TRUE(log.Contains("Cannot play"));
+    Wait(1);
+    EXPECT_EQ(currentState(), "StartupState");
+    EXPECT_EQ(platform.files.contents["save.json"], save);
+
+    level->stations[0].templateId = 0;
+    Tap("play");
+    WaitUntil([this] { return States::Instance().Logic() != nullptr; });
+}
+
+TEST_F(EditorsTest, ClearingTheSaveKeepsWhatWasBought) {
+    PlayerSave bought = GameDriver::Veteran();
+    bought.economic.premiumLevel = 1;
+    platform.files.contents["save.json"] = ToJson(bought);
+    Tap("clearSave");
+    EXPECT_EQ(savedGame().economic.premiumLevel, 1);
+    EXPECT_EQ(savedGame().tutorial.stage, 0);
+}
+
+TEST_F(EditorsTest, LeavingTheTemplateEditorUnsubscribesItFromTheCamera) {
+    UseNewProfile();
+    Tap("templates");
+    StrategicCameraControl& camera = World("TemplateEditor").cameraControl;
+    EXPECT_TRUE(camera.OnCellOver.hasListeners());
+    Tap("TemplateEditor/back");
+    EXPECT_FALSE(camera.OnCellOver.hasListeners());
+    EXPECT_FALSE(camera.OnDragModeSwitched.hasListeners());
+    camera.ChangeDragMode(MapDragMode::Draw);
+    camera.CellOver({4, 4});
+    EXPECT_FALSE(db().templates.Templates()[0]->GetGroundAt({4, 4}));
+}
+
+TEST_F(EditorsTest, SavingWritesTheDesignOrSaysNothingOfSuccess) {
+    Tap("levels");
+    Tap("LevelEditor/save");
+    EXPECT_EQ(platform.files.contents["database.json"], ToJson(profiles()));
+    EXPECT_TRUE(log.Contains("/database.json"));
+    EXPECT_EQ(log.Count("Update and Upload Complete"), 1);
+
+    const std::string written = platform.files.contents["database.json"];
+    db().name = "renamed";
+    platform.files.shouldFail = [](std::string_view operation, auto) { return operation == "Write"; };
+    Tap("LevelEditor/back");
+    Tap("Levels/save");
+    EXPECT_EQ(log.Count("Update and Upload Complete"), 1);
+    ExpectLoggedFailure("database.json");
+    EXPECT_EQ(platform.files.contents["database.json"], written);
 }
 
 } // namespace
