@@ -31,7 +31,7 @@ public:
     /// Makes one of the profiles `db`, and initialises it. Not during a session.
     void OnChangeProfile(StaticDatabase& profile);
 
-    /// Hands the profiles on as JSON. Nothing is written to the disk.
+    /// Writes the profiles as JSON, for the designer to ship. Throws when that fails, and then claims no success.
     void SaveDB();
 
     // ---- The save

@@ -5,6 +5,7 @@
 #include "ui/states/states.h"
 #include "ui/widgets/theme.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -32,8 +33,11 @@ std::optional<int> ParseSize(std::string_view text) {
     return size && *size >= 1 && *size <= MAX_GRID_SIZE ? size : std::nullopt;
 }
 
+// The fields take a decimal comma as well as a point.
 std::optional<double> ParseFinite(std::string_view text) {
-    const std::optional<double> number = ParseWholly<double>(text);
+    std::string pointed(text);
+    std::ranges::replace(pointed, ',', '.');
+    const std::optional<double> number = ParseWholly<double>(pointed);
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 

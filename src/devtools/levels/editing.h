@@ -16,7 +16,7 @@ std::optional<int> ParseWhole(std::string_view text);
 /// The width or height of a level or a template: a whole number from 1 to MAX_GRID_SIZE.
 std::optional<int> ParseSize(std::string_view text);
 
-/// A finite number.
+/// A finite number, with a decimal point or comma.
 std::optional<double> ParseFinite(std::string_view text);
 
 /// Writes the design database for the designer to ship. A failure is logged, and nothing is said to have worked.

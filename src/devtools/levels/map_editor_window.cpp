@@ -286,6 +286,10 @@ void MapEditorWindow::OnDeleteTemplateClick() {
 
 void MapEditorState::OnEntered() {
     GameState::OnEntered();
+    if (!level) {
+        Log::Warning("No level to edit");
+        return States::Change<DroneEditorSelectLevelState>();
+    }
     window().Init(level, States::Instance().db()->templates);
 }
 

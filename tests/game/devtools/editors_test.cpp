@@ -215,9 +215,10 @@ TEST_F(EditorsTest, ASizeOutsideOneToAThousandOrAPriceThatIsNotANumberChangesNot
         EXPECT_EQ(ParseSize(refused), std::nullopt) << refused;
     EXPECT_EQ(ParseSize("1"), 1);
     EXPECT_EQ(ParseSize("1000"), 1000);
-    for (const char* refused : {"inf", "nan", "1e999", "-1e400", "", "1.5.", "2,5"})
+    for (const char* refused : {"inf", "nan", "1e999", "-1e400", "", "1.5.", "-"})
         EXPECT_EQ(ParseFinite(refused), std::nullopt) << refused;
     EXPECT_EQ(ParseFinite("2.5"), 2.5);
+    EXPECT_EQ(ParseFinite("2,5"), 2.5);
 
     UseNewProfile();
     Tap("templates");
