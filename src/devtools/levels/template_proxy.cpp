@@ -8,7 +8,7 @@
 namespace corvanta {
 namespace {
 
-constexpr float FRAME_ALPHA = 0.6f;
+constexpr float FRAME_ALPHA = 0.5f;
 
 } // namespace
 

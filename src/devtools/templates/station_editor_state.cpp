@@ -105,7 +105,7 @@ void StationEditorWindow::ChooseTool(MapDrawerToolUIControl& tool) {
     auto& cursor = world_.content.Add<ItemProxy>("cursor");
     cursor.Init(Global::Instance().GetToolIcon(tool.type()));
     cursor.SetDrawMode(drawMode_);
-    cursor.SetActive(false); // Until the pointer is over a cell.
+    cursor.SetAlpha(0); // Until the pointer is over a cell. Hidden, it would stop loading its picture.
     currentItem_ = cursor;
 }
 
@@ -120,7 +120,7 @@ void StationEditorWindow::OnDragModeSwitched(Point pos, MapDragMode mode) {
 
 void StationEditorWindow::OnCellOver(Point pos) {
     if (currentItem_) {
-        currentItem_->SetActive(true);
+        currentItem_->SetAlpha(1);
         currentItem_->SetPosition(MapUtils::CoordsToVector(pos));
     }
     if (drawMode_ == MapDragMode::Draw && state_)
