@@ -12,6 +12,7 @@
 #include "engine/widgets/dropdown.h"
 #include "game/game_test.h"
 #include "map/world/obstacle_view.h"
+#include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_state.h"
 
 namespace corvanta {
@@ -123,7 +124,15 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
 
     Wait(1.6, 0.2);
     TapCell(target + Point(10, 9));
-    WaitUntil([this] { return States::IsCurrent<BusState>() || currentState() == "BusBuildingState"; }, 3);
+    WaitUntil([this] { return currentState() == "BusBuildingState"; }, 3);
+    EXPECT_EQ(States::State<BusBuildingState>()->selectedCell, target + Point(10, 9));
+
+    States::Flush();
+    Tap("Map/back");
+    EXPECT_EQ(currentState(), "StartupState");
+    EXPECT_EQ(States::Instance().Logic(), nullptr);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Startup/profileName"), profiles().current);
 }
 
 TEST_F(EditorsTest, ProfilesAreAddedRenamedSwitchedAndRemoved) {
