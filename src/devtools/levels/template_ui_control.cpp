@@ -26,7 +26,6 @@ void TemplateUIControl::Init(std::shared_ptr<TemplateData> data, ScrollView& lis
     typeText_.SetText(data_->name);
     widthText_.SetText(fmt::format("{} x {}", data_->width, data_->height));
     selection_.SetActive(false);
-    image_.SetAlpha(0.9f);
 }
 
 void TemplateUIControl::Select(bool select) {

@@ -32,8 +32,6 @@ void StationEditorWindow::Hide() { world_.SetShown(false); }
 
 void StationEditorWindow::Init(StationEditorState& state, std::shared_ptr<TemplateData> data) {
     state_ = &state;
-    levelData_ = LevelData();
-    levelData_.stations = {StationInfo{Point::zero, data->id}};
     ShowName(data->name);
 
     const TemplatesDB& templates = States::Instance().db()->templates;
@@ -81,8 +79,6 @@ void StationEditorWindow::UpdateSize(Point size) {
     size_ = size;
     widthInput_->SetText(std::to_string(size.x));
     heightInput_->SetText(std::to_string(size.y));
-    levelData_.width = size.x;
-    levelData_.height = size.y;
     world_.UpdateSize(size);
     templateView_.reset();
     templateView_ = std::make_unique<TemplateEditorView>(*template_, world_.content);

@@ -3,7 +3,6 @@
 // and resizes the template. Changes are made to the design in memory, which Save writes out.
 #pragma once
 
-#include "data/design/levels.h"
 #include "devtools/levels/editor_world.h"
 #include "devtools/levels/template_editor_view.h"
 #include "devtools/templates/tool_ui_control.h"
@@ -52,7 +51,6 @@ private:
 
     StationEditorState* state_ = nullptr;
     std::unique_ptr<TemplateEditorView> templateView_;
-    LevelData levelData_; ///< A level of this one template, at cell (0, 0).
     Point size_;
     Handle<ItemProxy> currentItem_;
     std::vector<Handle<MapDrawerToolUIControl>> controls_;
