@@ -86,8 +86,10 @@ void StartupState::ChangeProfileClick(const std::string& name) {
     Refresh();
 }
 
+// A profile without a name could not be told apart in the list.
 void StartupState::ChangeProfileName(const std::string& name) {
-    States::Instance().profiles().RenameCurrent(name);
+    if (!name.empty())
+        States::Instance().profiles().RenameCurrent(name);
     Refresh();
 }
 

@@ -145,9 +145,11 @@ TEST_F(EditorsTest, ProfilesAreAddedRenamedSwitchedAndRemoved) {
     EXPECT_THAT(profiles().GetNames(), ElementsAre("default", second, third));
     EXPECT_EQ(Get<Dropdown>("profiles").selected(), 2);
 
-    Enter("profileName", "default");
-    EXPECT_EQ(profiles().current, third);
-    EXPECT_EQ(TextOf("Startup/profileName"), third);
+    for (const char* refused : {"default", ""}) {
+        Enter("profileName", refused);
+        EXPECT_EQ(profiles().current, third);
+        EXPECT_EQ(TextOf("Startup/profileName"), third);
+    }
     Enter("profileName", "spare");
     EXPECT_THAT(profiles().GetNames(), ElementsAre("default", second, "spare"));
 
