@@ -67,6 +67,10 @@ void DevPanelController::Update() {
 }
 
 void DevPanelController::addLine(const std::string& str) {
+    // Opening the view fills it afresh, so lines that come while it is closed need no label: one costs a hundred times
+    // what the capture does.
+    if (!logPanel_.isActive())
+        return;
     if (logItems_.size() > LOG_NUM_LINES) {
         logItems_.front()->Destroy();
         logItems_.pop_front();

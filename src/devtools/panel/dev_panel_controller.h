@@ -35,7 +35,7 @@ public:
     /// Shows the root page, or hides it; the opening button shows exactly while the page does not.
     void show(bool sh);
 
-    /// Takes one captured line into the log view, which keeps the latest LOG_NUM_LINES and one more.
+    /// Takes one captured line into the open log view, which keeps the latest LOG_NUM_LINES and one more.
     void addLine(const std::string& str);
 
     /// Opens the log view with the latest captured lines, scrolled to the end.

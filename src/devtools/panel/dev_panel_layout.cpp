@@ -16,10 +16,12 @@ constexpr float HEADER = 110; ///< Above the first row of a page: its title and 
 constexpr Vec2 BACK_BUTTON{100, 100};
 constexpr Vec2 SHOW_BUTTON{160, 130};
 constexpr TextStyle PAGE_TITLE = Theme::NAME.Left();
-constexpr TextStyle ENTRY = Theme::BUTTON.Sized(34).ShrinkingTo(0.55f).Literal();
+constexpr TextStyle ENTRY = Theme::BUTTON.Sized(34).Wrapped().Literal();
 constexpr TextStyle STATUS = Theme::DESCRIPTION.Literal();
 constexpr TextStyle FPS = Theme::BADGE.Outlined(3, Theme::INK).Literal();
-constexpr TextStyle LOG_LINE = TextStyle{.size = 24, .color = Theme::SECONDARY, .alignX = 0, .wraps = true}.Literal();
+// Never smaller: a line that is one long word, such as a save, breaks where it must instead.
+constexpr TextStyle LOG_LINE =
+    TextStyle{.size = 24, .color = Theme::SECONDARY, .alignX = 0, .wraps = true}.Literal().ShrinkingTo(1);
 
 std::unique_ptr<SceneObject> MakeInputField() {
     return std::make_unique<InputField>(Theme::FIELD, FieldContent::Integer);
@@ -67,6 +69,7 @@ DevPanelController::DevPanelController()
     root_.backdrop().SetActive(true);
     root_.frame().SetPlacement(Place::Fill(16, 70, 16, 50));
     root_.title().SetText("Developer");
+    root_.BackClick().Icon("ui/icons/close");
 
     // The log view lies over everything, the root page included.
     logPanel_.Add<Solid>("backdrop", Theme::DIM).blocksPointer = true;

@@ -40,9 +40,12 @@ void DevPanelController::AddSavePages() {
             false);
     });
     buttonSwitchGame_ = subButton("SWITCH GAME", [this](DevSubPanel& sub) {
-        for (const std::string_view slot : SAVE_SLOTS)
-            sub.button(
+        for (const std::string_view slot : SAVE_SLOTS) {
+            SimpleButton& choice = sub.button(
                 std::string(slot), [this, slot] { SwitchGame(std::string(slot)); }, true);
+            if (slot == States::Instance().SAVE_PATH())
+                choice.setColor("green"); // The slot in use.
+        }
     });
     RefreshSwitchLabel();
 }

@@ -266,8 +266,21 @@ TEST_F(PanelTest, TheCheatsActOnTheRunningGame) {
     EXPECT_FALSE(PurchasesManager::Instance().actionProcessPurchase);
 
     Tap("DevPanel/showButton");
+    platform.notifications.scheduled.clear();
+    TapEntry("Notifications test");
+    EXPECT_THAT(platform.notifications.scheduled, Not(IsEmpty()));
+    TapEntry("send error test");
+    EXPECT_TRUE(log.Contains(">>>send error test"));
     TapEntry("error test");
     ExpectLoggedFailure("test");
+}
+
+TEST_F(PanelTest, AnUploadWithoutANetworkShowsErrorForItsId) {
+    EnterMap();
+    OpenPanel();
+    TapEntry("Send LOG To Server");
+    WaitUntil([&] { return EntryText("Send LOG To Server") != "Sending..."; });
+    EXPECT_EQ(EntryText("Send LOG To Server"), "Log ID: error");
 }
 
 TEST_F(PanelTest, SlotsSwitchThereAndBackWithBothGamesIntact) {
