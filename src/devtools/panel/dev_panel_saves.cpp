@@ -72,7 +72,7 @@ void DevPanelController::SwitchGame(const std::string& name) {
 
 void DevPanelController::LoadSave(const std::string& logId) {
     if (!IsLogId(logId))
-        return FailToLoad("a log id is a number");
+        return FailToLoad(fmt::format("a log id is 1 to {} digits", MOST_ID_DIGITS));
     const std::string url = Deployment::Instance().settings().ServerUrl("/log/" + logId);
     SetStatus("Loading " + logId + "...");
     Web::Instance().Get(*this, url, [this, logId](const WebResponse& response) {

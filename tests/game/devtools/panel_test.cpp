@@ -364,8 +364,9 @@ TEST_F(PanelTest, ALoadThatFailsSaysWhyAndReplacesNothing) {
         WebResponse answer;
         std::string status;
     } cases[] = {
-        {"", {}, "error: a log id is a number"},
-        {"-7", {}, "error: a log id is a number"},
+        {"", {}, "error: a log id is 1 to 18 digits"},
+        {"-7", {}, "error: a log id is 1 to 18 digits"},
+        {"1234567890123456789", {}, "error: a log id is 1 to 18 digits"},
         {"7", WebResponse::NetworkError("No network"), "error: No network"},
         {"7", WebResponse::FromStatus(404, ""), "error: HTTP 404"},
         {"7", {.text = "Not found"}, "error: log 7"},
