@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "devtools/panel/dev_tools_initializer.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "map/map_state.h"
@@ -97,6 +98,7 @@ void BuildScene(SceneKind scene) {
     AddDialogs(canvas.Add<Widget>("DialogLayer"));
     AddLoadingScreens(canvas.Add<Widget>("LoadingLayer"));
     AddOverlays(canvas.Add<Widget>("OverlayLayer"));
+    canvas.Add<DevToolsInitializer>("DevTools"); // Over every screen.
     starter.BringToFront();
 }
 
