@@ -58,6 +58,24 @@ TEST_F(SmallWidgetsTest, AnchorsKeepClearOfTheNotchesFromTheFirstFitOn) {
     EXPECT_EQ(log.Count("Safe Area"), 1);
 }
 
+TEST_F(SmallWidgetsTest, TheSimplerAnchorFitsItselfWhenItWakes) {
+    Screen::Instance().safeArea = {{0, 40}, {Screen::WIDTH, Screen::HEIGHT - 80}};
+    using enum VerticalAnchorType;
+    const struct {
+        VerticalAnchorType anchor;
+        float offsetY, sizeY;
+    } cases[] = {
+        {Center, 300, 200}, {Top, 220, 200}, {Bottom, 300, 240}, {Stretch, 220, 240}, {TopStretched, 300, 280}};
+    for (const auto& [anchor, offsetY, sizeY] : cases) {
+        auto& strip = Scene::Instance().canvas().Add<Widget>("strip", Place::Bottom(300, 200));
+        strip.AddComponent<SafeZoneAnchor>(anchor);
+        ScreenDriver::Frame();
+        EXPECT_EQ(strip.placement().offset.y, offsetY) << static_cast<int>(anchor);
+        EXPECT_EQ(strip.placement().size.y, sizeY) << static_cast<int>(anchor);
+        strip.Destroy();
+    }
+}
+
 TEST_F(SmallWidgetsTest, AButtonIsEnabledOnlyWhileAllThreeFlagsAre) {
     auto& button = Scene::Instance().canvas().Add<SimpleButton>("button", Place::Center({400, 160}), "green");
     const auto isEnabled = [&] {
