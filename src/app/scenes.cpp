@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "devtools/panel/dev_tools_initializer.h"
 #include "devtools/start/developer_screens.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
@@ -100,6 +101,7 @@ void BuildScene(SceneKind scene) {
         AddDeveloperScreens(canvas.Add<Widget>("DeveloperLayer"));
     AddLoadingScreens(canvas.Add<Widget>("LoadingLayer"));
     AddOverlays(canvas.Add<Widget>("OverlayLayer"));
+    canvas.Add<DevToolsInitializer>("DevTools"); // Over every screen.
     starter.BringToFront();
 }
 

@@ -151,6 +151,19 @@ void MapState::ApplicationPaused(bool paused) {
 }
 
 void MapState::ResumeGame(TimeSpan spentTime) {
+    // The views skip the replay's changes, and are better off not hearing them at all. They listen again even if the
+    // replay fails.
+    struct Replay {
+        const MapWindow& window;
+        explicit Replay(const MapWindow& window) : window(window) { window.mapView().BeginReplay(); }
+        Replay(const Replay&) = delete;
+        Replay& operator=(const Replay&) = delete;
+        ~Replay() {
+            if (MapView* view = window.findMapView())
+                view->EndReplay();
+        }
+    } replay(window());
+
     const std::optional<OfflineEarnings> earnings =
         CatchUp(Logic(), spentTime, [this] { window().mapView().postResume(); });
     if (earnings && earnings->time >= SHORTEST_ABSENCE_TO_REPORT)

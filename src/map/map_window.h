@@ -42,6 +42,9 @@ public:
     /// Throws outside a session.
     MapView& mapView() const;
 
+    /// Null outside a session.
+    MapView* findMapView() const { return mapView_.get(); }
+
     /// Glides to where a popup will not cover the cell. The callback is dropped if the session ends first.
     void FocusAtObstacle(Point pos, std::function<void()> callback);
 

@@ -57,9 +57,12 @@ void GameKeeper::SetPlayerSave(PlayerSave save) {
         Preferences::Instance().Save();
         files_.Write(savePath_, json);
     } catch (const std::runtime_error& error) {
+        isSaveWritten_ = false;
         Log::Error("The game could not be saved: {}", error.what());
-        ShowDiskFull();
+        return ShowDiskFull();
     }
+    isSaveWritten_ = true;
+    SaveWritten();
 }
 
 bool GameKeeper::LoadPlayerProgress() {

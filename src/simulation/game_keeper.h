@@ -2,6 +2,7 @@
 // States derives from it and fills in what only the floors above know; the floors below reach it by Instance.
 #pragma once
 
+#include "base/event.h"
 #include "base/service.h"
 #include "data/design/profiles.h"
 #include "simulation/save/save_files.h"
@@ -51,6 +52,12 @@ public:
     /// Makes the save current and writes it. A failure is logged and shown to the player, never thrown.
     void SetPlayerSave(PlayerSave save) final;
 
+    /// Whether the save last made current has reached its file.
+    bool isSaveWritten() const { return isSaveWritten_; }
+
+    /// Raised each time a save has reached its file.
+    Event<> SaveWritten;
+
     /// Makes the file's save current. False, with the current save unchanged, if it is missing or unreadable.
     bool LoadPlayerProgress();
 
@@ -93,6 +100,7 @@ private:
     std::vector<std::unique_ptr<MapLogic>> endedSessions_;
     std::unique_ptr<MapLogic> logic_;
     bool hadSession_ = false;
+    bool isSaveWritten_ = true;
 };
 
 } // namespace corvanta

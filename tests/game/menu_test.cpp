@@ -3,6 +3,10 @@
 #include "base/build_info.h"
 #include "data/utils.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/screen.h"
+#include "engine/widgets/input_field.h"
 #include "game/map/map_test.h"
 #include "loopback/loopback_server.h"
 #include "services/analytics/analytics_tracker.h"
@@ -207,6 +211,24 @@ TEST_F(MenuTest, TheEnergyCounterExplainsAFullStorage) {
 
     TapAt({200, 330});
     EXPECT_EQ(currentState(), "MapState");
+}
+
+TEST_F(MenuTest, FSwitchesFullScreenUnlessAFieldHasTheKeyboard) {
+    OpenMenu();
+    bool& fullScreen = Screen::Instance().fullScreen;
+    const bool windowed = fullScreen;
+    PressKey(Key::F);
+    EXPECT_NE(fullScreen, windowed);
+    Tap("Menu/close");
+    PressKey(Key::F);
+    EXPECT_EQ(fullScreen, windowed);
+
+    const FieldLook look{"ui/frames/input", "ui/frames/input_focused", "ui/icons/arrow_down"};
+    Scene::Instance().canvas().Add<InputField>("field", Place::Center({600, 100}), look);
+    Tap("field");
+    PressKey(Key::F);
+    EXPECT_EQ(fullScreen, windowed);
+    EXPECT_TRUE(Input::hasKeyboardFocus());
 }
 
 } // namespace

@@ -96,6 +96,35 @@ TEST_F(StoreTest, APurchaseSurvivesDyingBeforeItsGrantAndIsGrantedOnce) {
     }
 }
 
+TEST_F(StoreTest, AGrantThatCouldNotBeSavedIsConfirmedOnlyOnceASaveIsWritten) {
+    const auto diskFull = [](std::string_view operation, auto) { return operation == "Write"; };
+    for (const bool survives : {true, false}) {
+        Restart();
+        OpenStore();
+        StartSession();
+        const int tools = logic().DemolisherCount();
+        Buy("tools_40");
+        Frame();
+
+        platform.files.shouldFail = diskFull;
+        Tick();
+        EXPECT_EQ(logic().DemolisherCount(), tools + 40);
+        EXPECT_THAT(platform.store.unconfirmed, SizeIs(1)) << "the grant is not on the disk";
+        platform.files.shouldFail = nullptr;
+
+        if (survives) {
+            logic().addSaveGame();
+        } else {
+            Restart();
+            OpenStore();
+            StartSession();
+            Tick();
+        }
+        EXPECT_EQ(logic().DemolisherCount(), tools + 40) << (survives ? "saved" : "after dying");
+        EXPECT_THAT(platform.store.unconfirmed, IsEmpty()) << (survives ? "saved" : "after dying");
+    }
+}
+
 TEST_F(StoreTest, ARepeatedReportIsDroppedAndUncoversTheScreen) {
     OpenStore();
     StartSession();

@@ -40,6 +40,9 @@ public:
     /// The time away has been replayed.
     virtual void xpostResume() {}
 
+    /// Whether it hears the changes of its entity, as its proxy does.
+    virtual void Listen(bool /*on*/) {}
+
     void Upgraded(int level);
 
 protected:

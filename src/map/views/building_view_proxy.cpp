@@ -31,9 +31,7 @@ void BuildingViewProxy::Init(IMapLogicInfo& logic, Contexts& contexts, const Bui
     visualUpgradeLevel_ = logic.GetBuildingProto(data.name).visualUpgradeLevel;
     LoadView();
 
-    entity.AddActiveListener(this);
-    entity.AddShipListener(this);
-    entity.AddOreConverterListener(this);
+    Listen(true);
 
     ModelChanged();
     UpdateShipState();
@@ -56,6 +54,7 @@ void BuildingViewProxy::SetPrefab(const ViewTemplate& prefab) {
     }
     view_ = &prefab.Instantiate<BuildingView>(*this);
     view_->Init(*logic_, *contexts_, *data_, entity_);
+    view_->Listen(isListening_);
     view_->UpdateRefiller(hasRefiller_);
     ModelChanged();
 }
@@ -91,6 +90,23 @@ void BuildingViewProxy::UpdateRefiller(bool hasRefiller) {
 void BuildingViewProxy::TryToRequestRefill(const Handle<SceneObject>& target) {
     if (auto* refiller = dynamic_cast<RefillerBuildingView*>(view_))
         refiller->RequestRefill(target);
+}
+
+void BuildingViewProxy::Listen(bool on) {
+    if (isListening_ == on || (on && !entity_))
+        return;
+    isListening_ = on;
+    if (on) {
+        entity_.AddActiveListener(this);
+        entity_.AddShipListener(this);
+        entity_.AddOreConverterListener(this);
+    } else {
+        entity_.RemoveActiveListener(this);
+        entity_.RemoveShipListener(this);
+        entity_.RemoveOreConverterListener(this);
+    }
+    if (view_)
+        view_->Listen(on);
 }
 
 void BuildingViewProxy::postResume() {
@@ -140,9 +156,7 @@ void BuildingViewProxy::setState(BuildingState state) {
 void BuildingViewProxy::Deinit(bool animated) {
     // A view that arrived during the demolition would replace the one that plays it.
     loadPrefabRoutine_.Stop();
-    entity_.RemoveActiveListener(this);
-    entity_.RemoveShipListener(this);
-    entity_.RemoveOreConverterListener(this);
+    Listen(false);
 
     if (view_)
         view_->DeinitFirstPass();

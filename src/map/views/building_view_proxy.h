@@ -42,6 +42,10 @@ public:
     /// Catches up with what was skipped while the time away was replayed.
     void postResume();
 
+    /// Whether it and its view hear the changes of their entity. A replay of time away makes millions of them, which
+    /// the views would only skip, and hearing them would cost more than the replay itself.
+    void Listen(bool on);
+
     void SetPrefab(const ViewTemplate& prefab) override;
     void OnActive(GameEntity entity, bool value) override;
     void OnShip(GameEntity, EngNotation, int) override { UpdateShipState(); }
@@ -66,6 +70,7 @@ private:
     RoutineHandle loadPrefabRoutine_;
     int visualUpgradeLevel_ = 0;
     bool hasRefiller_ = false;
+    bool isListening_ = false;
 
     BuildingState state_ = BuildingState::Ok;
     std::map<BuildingState, SceneObject*> icons_; ///< Each is made when it is first needed.

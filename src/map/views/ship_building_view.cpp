@@ -31,8 +31,7 @@ void ShipBuildingView::Init(IMapLogicInfo& logic, Contexts& contexts, const Buil
         shipView_->OnLandingReady.Subscribe(*this, [this] { animator->SetTrigger("End"); });
 
     BuildingView::Init(logic, contexts, data, entity);
-    entity.AddGameTimerStoppedListener(this);
-    entity.AddShipListener(this);
+    Listen(true);
     UpdateConveyers();
 }
 
@@ -133,10 +132,22 @@ void ShipBuildingView::AnimateDestroy(std::function<void()> callback) {
     BuildingView::AnimateDestroy(std::move(callback));
 }
 
+void ShipBuildingView::Listen(bool on) {
+    if (isListening_ == on || (on && (deinited_ || !entity_)))
+        return;
+    isListening_ = on;
+    if (on) {
+        entity_.AddGameTimerStoppedListener(this);
+        entity_.AddShipListener(this);
+    } else {
+        entity_.RemoveGameTimerStoppedListener(this);
+        entity_.RemoveShipListener(this);
+    }
+}
+
 void ShipBuildingView::DeinitFirstPass() {
+    Listen(false);
     deinited_ = true;
-    entity_.RemoveGameTimerStoppedListener(this);
-    entity_.RemoveShipListener(this);
 }
 
 void ShipBuildingView::DeinitSecondPass() {

@@ -33,6 +33,7 @@ public:
     void DeinitFirstPass() override;
     void DeinitSecondPass() override;
     void xpostResume() override { UpdateConveyers(); }
+    void Listen(bool on) override;
 
     Handle<ConveyorView> CreateItem(const GameEntity& converter) override;
     void UpdateItem(Handle<ConveyorView>, const GameEntity&) override {}
@@ -56,6 +57,7 @@ private:
     RoutineHandle animateRoutine_;
     bool hasRefiller_ = false;
     bool deinited_ = false;
+    bool isListening_ = false;
 };
 
 } // namespace corvanta

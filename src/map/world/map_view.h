@@ -64,6 +64,11 @@ public:
     /// Brings the buildings up to date after time away has been replayed.
     void postResume();
 
+    /// From the one to the other the buildings' views do not hear their entities, also those made meanwhile. A replay
+    /// of time away changes them millions of times, and the views would only skip those; postResume makes up for them.
+    void BeginReplay();
+    void EndReplay();
+
     void SetPrefab(const ViewTemplate& prefab) override;
 
     void OnAnyStation(GameEntity entity, int id, bool isPaid) override;
@@ -118,6 +123,7 @@ private:
     RoutineHandle superShipLoad_;
     ScopedEntity<GameEntity> gameListener_;
     ScopedEntity<EconomicEntity> economicListener_;
+    bool isReplaying_ = false;
 };
 
 } // namespace corvanta

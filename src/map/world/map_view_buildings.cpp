@@ -18,6 +18,7 @@ void MapView::OnAnyBuilding(GameEntity entity, const std::string& id, BuildingTy
     else
         proxy = mapContent_.content.Add<BuildingViewProxy>(id);
     proxy->Init(logic_, contexts_, data, entity);
+    proxy->Listen(!isReplaying_);
     buildings_.push_back({entity, &data, stationId, proxy});
 
     if (type == BuildingType::Refiller)
@@ -83,6 +84,18 @@ void MapView::OnAnyEnergy(EconomicEntity, EngNotation, bool overflow) {
 void MapView::postResume() {
     for (const Building& building : buildings_)
         building.proxy->postResume();
+}
+
+void MapView::BeginReplay() {
+    isReplaying_ = true;
+    for (const Building& building : buildings_)
+        building.proxy->Listen(false);
+}
+
+void MapView::EndReplay() {
+    isReplaying_ = false;
+    for (const Building& building : buildings_)
+        building.proxy->Listen(true);
 }
 
 const MapView::Building* MapView::FindRefiller(int stationId) const {

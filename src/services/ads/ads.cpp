@@ -17,7 +17,9 @@ using UnitId = const std::string&;
 
 template <class... Words>
 void LogAds(const Words&... words) {
-    Log::Info("ADS >{}", (fmt::format(" {}", words) + ...));
+    std::string line = (fmt::format("{} ", words) + ...);
+    line.pop_back();
+    Ads::Log(line);
 }
 
 void Load(AdFormat format, UnitId unitId) { AdMediation::Instance().Load(format, unitId); }
@@ -111,12 +113,18 @@ void Ads::SubscribeInterstitial() {
 void Ads::OnLoadFailed(Unit& unit, UnitId unitId, int code) {
     Analytics::Custom(unit.errorEvent, "ErrorType", "Load", "ErrorCode", std::to_string(code));
     const int seconds = 1 << std::min(MAX_RETRY_DOUBLINGS, ++unit.retryAttempt);
-    Global::Instance().invokeWithDelay(seconds, [format = unit.format, unitId] { Load(format, unitId); });
+    invokeWithDelay(seconds, [format = unit.format, unitId] { Load(format, unitId); });
 }
 
 void Ads::OnDisplayFailed(const Unit& unit, UnitId unitId, int code) {
     Analytics::Custom(unit.errorEvent, "ErrorType", "Display", "ErrorCode", std::to_string(code));
     Load(unit.format, unitId);
+}
+
+void Ads::Log(std::string_view str) { Log::Info("ADS > {}", str); }
+
+RoutineHandle Ads::invokeWithDelay(double delay, std::function<void()> action) {
+    return Global::Instance().invokeWithDelay(delay, std::move(action));
 }
 
 bool Ads::IsReady(const Unit& unit) const {

@@ -6,8 +6,10 @@
 #include "base/date_time.h"
 #include "base/owner.h"
 #include "base/service.h"
+#include "engine/time/job.h"
 #include "platform/ad_mediation.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,12 @@ public:
     /// Listeners are called in this order, from a copy of the list.
     static void AddListener(IAdsRewardedListener& listener);
     static void RemoveListener(IAdsRewardedListener& listener);
+
+    /// Writes "ADS > " and the text to the log.
+    static void Log(std::string_view str);
+
+    /// The delay is in game time; the call happens on the app object.
+    static RoutineHandle invokeWithDelay(double delay, std::function<void()> action);
 
     /// When a rewarded ad was last displayed, on the local clock.
     static DateTime lastRewardedShow() { return Instance().lastRewardedShow_; }

@@ -4,6 +4,7 @@
 #include "platform/analytics_services.h"
 #include "platform/preferences.h"
 #include "services/store/purchases_manager.h"
+#include "simulation/game_keeper.h"
 
 namespace corvanta {
 namespace {
@@ -85,7 +86,20 @@ std::optional<Product> Iaps::GetNextPendingPurchase() {
 void Iaps::ResolvePendingPurchase(const Product& product) {
     Iaps& self = Instance();
     std::erase(self.pendingPurchases_, product);
-    PurchasesManager::Instance().confirmPendingPurchase(product);
+
+    // Until the grant is on the disk, the store must be able to report the purchase again at the next start.
+    GameKeeper* keeper = GameKeeper::TryInstance();
+    if (keeper && !keeper->isSaveWritten()) {
+        Log::Info("product {} waits for a save before it is confirmed", product.transactionId);
+        self.grantedUnsaved_.push_back(product);
+        keeper->SaveWritten.Unsubscribe(self);
+        keeper->SaveWritten.Subscribe(self, [&self] {
+            for (const Product& saved : std::exchange(self.grantedUnsaved_, {}))
+                PurchasesManager::Instance().confirmPendingPurchase(saved);
+        });
+    } else {
+        PurchasesManager::Instance().confirmPendingPurchase(product);
+    }
     self.resolvedPurchases_.insert(product.transactionId);
     self.processingPurchases_.erase(product.transactionId);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/owner.h"
 #include "base/service.h"
 #include "platform/store.h"
 
@@ -12,7 +13,7 @@
 
 namespace corvanta {
 
-class Iaps : public Service<Iaps> {
+class Iaps : public Service<Iaps>, Owner {
 public:
     /// Asks for the overlay that covers the screen while the store is at work: true to show it, false to hide it.
     Event<bool> BlockingChanged;
@@ -39,6 +40,7 @@ private:
     std::set<std::string> processingPurchases_;
     std::set<std::string> resolvedPurchases_;
     std::deque<Product> pendingPurchases_;
+    std::vector<Product> grantedUnsaved_; ///< Granted by a tick whose save could not be written.
 };
 
 } // namespace corvanta

@@ -16,15 +16,18 @@ std::optional<PlayerSave> Read(const std::string& name) {
     }
     const std::string text = files.Read(name);
     Log::Info("File {} content: {}\n<end>", files.PathOf(name), text);
-
-    auto save = FromJson<PlayerSave>(text, name);
-    if (save.map.stations.empty())
-        throw std::runtime_error(name + ": map.stations: there is no station");
-    save.SetNewGame(false);
-    return save;
+    return SaveFiles::Parse(text, name);
 }
 
 } // namespace
+
+PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) {
+    auto save = FromJson<PlayerSave>(text, source);
+    if (save.map.stations.empty())
+        throw std::runtime_error(source + ": map.stations: there is no station");
+    save.SetNewGame(false);
+    return save;
+}
 
 std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
     try {

@@ -19,6 +19,10 @@ public:
     /// As Load, but an unreadable file is neither reported nor touched.
     static std::optional<PlayerSave> Peek(const std::string& name);
 
+    /// Reads a save that came from elsewhere with the same checks as a file. Throws std::runtime_error, saying what
+    /// is wrong and naming the source.
+    static PlayerSave Parse(const std::string& text, const std::string& source);
+
     /// Keeps a copy of the file as it is now.
     void KeepCopy(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "data/settings.h"
 #include "game/map/map_test.h"
+#include "ui/hud/sell_button.h"
+#include "ui/hud/shared_top_ui.h"
 
 namespace corvanta {
 namespace {
@@ -41,6 +43,26 @@ TEST_F(MapStateTest, AnOfferComesAfterAMinuteIfThereIsProductionAndReturnsAfterT
     EXPECT_FALSE(Sees("scienceOffer"));
     Wait(2, 1);
     EXPECT_TRUE(Sees("scienceOffer"));
+}
+
+TEST_F(MapStateTest, ASaleFliesUpToFourCoinsByHowFullTheStoreWas) {
+    Play();
+    SharedTopUI& bar = SharedTopUI::Instance();
+    const auto coinsInTheAir = [&] {
+        return std::ranges::count_if(bar.children(),
+                                     [](const auto& child) { return child->name() == "coin" && child->isActive(); });
+    };
+    for (const auto& [fill, coins] : std::vector<std::pair<float, int>>{
+             {0.04f, 0}, {0.05f, 1}, {0.29f, 1}, {0.3f, 2}, {0.55f, 3}, {0.8f, 4}, {1, 4}}) {
+        bar.sellButton.SetAmount(fill, fill >= 1, false);
+        bar.sellButton.PlaySellAnim();
+        Wait(0.05);
+        EXPECT_EQ(coinsInTheAir(), std::min(coins, 1)) << fill;
+        Wait(0.4);
+        EXPECT_EQ(coinsInTheAir(), coins) << fill;
+        Wait(1.5);
+        EXPECT_EQ(coinsInTheAir(), 0) << fill;
+    }
 }
 
 TEST_F(MapStateTest, TheBoostGlowsForAsLongAsItRuns) {

@@ -146,6 +146,23 @@ TEST_F(BuildingViewsTest, AShipThatRunsDryInAReplayShowsItOnlyAfterwards) {
     EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz);
 }
 
+// The views stop listening while time away is replayed, and must hear their buildings again afterwards: those made
+// in the replay on entry as well as those that were there when the game went to the background.
+TEST_F(BuildingViewsTest, AfterTimeAwayTheViewsHearTheirBuildingsAgain) {
+    constexpr int AWAY_TICKS = (10 + 2) * 60 * 2, LIVE_TICKS = 40;
+    Place("Ship1", SHIP, AWAY_TICKS + LIVE_TICKS);
+    Place("OreConverter1", LEFT);
+    save.economic.lastTick = (platform.clock.utcNow() + -std::chrono::minutes(10)).ticks();
+    Play();
+    Suspend(std::chrono::minutes(2));
+    ASSERT_GT(logic().GetLifetime(logic().GetBuildingAt(CORNER + SHIP)), 0);
+    ASSERT_NE(ProxyAt(SHIP).state(), BuildingState::Zzz);
+
+    Wait(LIVE_TICKS / 2 + 2);
+    EXPECT_FALSE(logic().GetBuildingAt(CORNER + SHIP).active().value);
+    EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz);
+}
+
 TEST_F(BuildingViewsTest, OnlyOfficesAndWorkingBuildingsWithSomewhereToDeliverFly) {
     Place("Office1", {1, 3});
     Place("Energy1", {2, 2}, 400);

@@ -1,0 +1,98 @@
+// The three save slots, and saves fetched back from the server. Nothing replaces a game until what comes in has passed
+// the checks that a save file passes; a slot whose file cannot be read keeps that file aside, as it does at a start.
+
+#include "base/log.h"
+#include "devtools/panel/dev_panel_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/widgets/input_field.h"
+#include "map/map_state.h"
+#include "platform/deployment.h"
+#include "platform/preferences.h"
+#include "platform/web.h"
+#include "simulation/map_logic.h"
+#include "simulation/save/save_files.h"
+#include "ui/states/states.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::size_t MOST_ID_DIGITS = 18;
+
+bool IsLogId(const std::string& text) {
+    return !text.empty() && text.size() <= MOST_ID_DIGITS && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+void DevPanelController::AddSavePages() {
+    subButton("load save from server", [this](DevSubPanel& sub) {
+        DevGrid& grid = sub.gridLayout();
+        grid.SetCellSize(grid.cellSize() * 2.f);
+        auto& field = Assets::GetTemplate("DEV/DevInputField")->Instantiate<InputField>(grid);
+        // Read before the page, and the field with it, goes.
+        buttonLoadSave_ = sub.button(
+            "load",
+            [this, &sub, &field] {
+                const std::string id = field.text();
+                sub.close();
+                LoadSave(id);
+            },
+            false);
+    });
+    buttonSwitchGame_ = subButton("SWITCH GAME", [this](DevSubPanel& sub) {
+        for (const std::string_view slot : SAVE_SLOTS) {
+            SimpleButton& choice = sub.button(
+                std::string(slot), [this, slot] { SwitchGame(std::string(slot)); }, true);
+            if (slot == States::Instance().SAVE_PATH())
+                choice.setColor("green"); // The slot in use.
+        }
+    });
+    RefreshSwitchLabel();
+}
+
+void DevPanelController::RefreshSwitchLabel() {
+    if (buttonSwitchGame_)
+        buttonSwitchGame_->Text("SWITCH GAME (" + Preferences::Instance().GetString("CUSTOM_SAVE", "save.json") + ")");
+}
+
+void DevPanelController::SwitchGame(const std::string& name) {
+    States& states = States::Instance();
+    if (states.SAVE_PATH() == name)
+        return;
+    if (MapLogic* logic = states.Logic())
+        logic->addSaveGame();
+    states.SetSavePath(name);
+    Preferences::Instance().SetString("CUSTOM_SAVE", name);
+    Preferences::Instance().Save();
+    if (!states.LoadPlayerProgress())
+        states.SetPlayerSave(states.CreateNewGame(false));
+    States::Change<MapState>();
+    RefreshSwitchLabel();
+}
+
+void DevPanelController::LoadSave(const std::string& logId) {
+    if (!IsLogId(logId))
+        return FailToLoad(fmt::format("a log id is 1 to {} digits", MOST_ID_DIGITS));
+    const std::string url = Deployment::Instance().settings().ServerUrl("/log/" + logId);
+    SetStatus("Loading " + logId + "...");
+    Web::Instance().Get(*this, url, [this, logId](const WebResponse& response) {
+        if (!response.isSuccess())
+            return FailToLoad(response.error);
+        PlayerSave save;
+        try {
+            save = SaveFiles::Parse(response.text, "log " + logId);
+        } catch (const std::runtime_error& failure) {
+            return FailToLoad(failure.what());
+        }
+        Log::Info("The save of log {} is now the game in {}", logId, States::Instance().SAVE_PATH());
+        States::Instance().SetPlayerSave(std::move(save));
+        States::Change<MapState>();
+    });
+}
+
+void DevPanelController::FailToLoad(const std::string& why) {
+    Log::Warning("The save was not loaded: {}", why);
+    SetStatus("error: " + why);
+}
+
+} // namespace corvanta
