@@ -87,6 +87,8 @@ void MapEditorWindow::AddStationPanel() {
     stationCostO_ =
         &Editing::AddField(card, "exponent", at.Next(NUMBER_WIDTH - 30, inset), "Exponent", FieldContent::Integer);
     stationCostO_->editEnded.Subscribe(*this, [this](const std::string& text) { OnStationCostOChanged(text); });
+    noPrice_ = &card.Add<Label>("noPrice", Place::Fill(36 + NUMBER_WIDTH - 30 + GAP, 24, 36 + ROW + GAP, 24),
+                                Theme::DESCRIPTION.Literal(), "No price in the list for this slot");
     Editing::AddIconButton(card, "removeStation", at.Next(ROW, inset), "ui/icons/trash", "red").OnClick([this] {
         OnRemoveStationClick();
     });

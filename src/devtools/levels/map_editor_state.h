@@ -79,6 +79,7 @@ private:
     InputField* stationCostM_ = nullptr;
     InputField* stationCostO_ = nullptr;
     Widget* stationCostContent_ = nullptr;
+    Label* noPrice_ = nullptr;
     ScrollView* scrollRect_ = nullptr;
     Row* templatesContent_ = nullptr;
     SimpleButton* editButton_ = nullptr;

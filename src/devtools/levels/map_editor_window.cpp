@@ -181,8 +181,14 @@ void MapEditorWindow::ShowStation() {
     if (!currentStation_)
         return;
     idInput_->SetText(std::to_string(*currentStation_));
-    stationCostM_->SetText(currentStationData_ ? fmt::format("{}", currentStationData_->cost.m) : "");
-    stationCostO_->SetText(currentStationData_ ? std::to_string(currentStationData_->cost.o) : "");
+    // A slot beyond the price list cannot be bought in the game, and has no price to edit.
+    for (InputField* field : {stationCostM_, stationCostO_})
+        field->parent()->SetActive(currentStationData_ != nullptr);
+    noPrice_->SetActive(currentStationData_ == nullptr);
+    if (currentStationData_) {
+        stationCostM_->SetText(fmt::format("{}", currentStationData_->cost.m));
+        stationCostO_->SetText(std::to_string(currentStationData_->cost.o));
+    }
 }
 
 ISelectableTemplate* MapEditorWindow::selectedTemplate() const {
