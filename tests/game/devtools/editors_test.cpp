@@ -274,6 +274,9 @@ TEST_F(EditorsTest, PlacedStationsAreMovedRenumberedPricedAndRemoved) {
         return found;
     };
     EXPECT_EQ(proxies().size(), 3);
+    const Vec2 item = Get("template0").screenRect().center();
+    Drag(item, item - Vec2(300, 40)); // Sideways it only scrolls the list.
+    EXPECT_EQ(level->stations.size(), 4);
 
     TapCell({7, 3}); // Station 1.
     ASSERT_TRUE(Sees("LevelEditor/station"));
