@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/world/camera.h"
 #include "game/game_test.h"
+#include "map/map_state.h"
 #include "map/map_window.h"
 #include "map/world/map_world.h"
 #include "simulation/save/new_game.h"
@@ -83,6 +84,7 @@ protected:
             Tap("Earnings/ok");
             return Wait(0.5);
         }
+        SettleBubble();
         const std::optional<Pointer> pointer = Pointed();
         if (!pointer)
             return Idle();
@@ -95,6 +97,16 @@ protected:
         else
             TapAt(pointer->at);
         Wait(0.5 * (1 + repeats_)); // Some things want a while, such as energy to sell.
+    }
+
+    /// Lets the bubble slide in or out before it is looked at.
+    void SettleBubble() {
+        for (int frames = 0; frames < 30; ++frames) {
+            const std::optional<Rect> before = bubble();
+            Frame();
+            if (before == bubble())
+                return;
+        }
     }
 
     /// A player who is shown nothing plays on for a while, or puts the game away and comes back later.
@@ -121,6 +133,9 @@ protected:
             EXPECT_FALSE(message->Overlaps(pointer.arrow)) << "the bubble hides " << where;
         }
         seenStages.insert(stageName());
+        if (const auto* sequence = Tutor::Instance().sequence(); sequence && sequence->isOnStep())
+            seenKinds.insert(sequence->GetCurrentStep().type);
+        seenScreens.insert(currentState());
         // A tap that neither moves the arrow nor earns anything has done nothing.
         const std::string sight =
             fmt::format("{} {:.0f} {:.0f} {}", where, pointer.at.x, pointer.at.y, logic().GetPlayerMoney().ToDouble());
@@ -134,14 +149,30 @@ protected:
     }
 
     void PlayToTheEnd(const std::function<void()>& before = [] {}) {
-        for (int move = 0; move < 1500 && !isOver() && !isStuck; ++move) {
+        for (int move = 0; move < 3000 && !isOver() && !isStuck; ++move) {
             before();
             Obey();
         }
         ASSERT_TRUE(isOver()) << "stuck in " << stageName() << " on " << currentState();
     }
 
+    /// True the first time that a step is on the screen.
+    bool isOnNewStep() {
+        const auto* sequence = Tutor::Instance().sequence();
+        return sequence && sequence->isOnStep() && seenSteps_.emplace(stage(), sequence->step).second;
+    }
+
+    Tutorial::TutorialStepType step() const { return Tutor::Instance().sequence()->GetCurrentStep().type; }
+
+    void SetWealth(double money, double science) {
+        logic().getEconomicContext().ReplaceMoney({money, 0}, {money, 0});
+        logic().getEconomicContext().ReplaceScience({science, 0});
+        logic().TickInternal();
+    }
+
     std::set<std::string> seenStages;
+    std::set<Tutorial::TutorialStepType> seenKinds;
+    std::set<std::string> seenScreens;
     bool seenAway = false;
     bool isStuck = false;
 
@@ -151,15 +182,99 @@ private:
     int idleRounds_ = 0;
     std::chrono::seconds away_ = 1min;
     std::set<std::string> seenSights_;
+    std::set<std::pair<int, int>> seenSteps_;
 };
 
 TEST_F(TutorialTest, ANewPlayerWhoDoesWhatTheRobotShowsReachesTheEnd) {
     PlayToTheEnd();
     for (const auto& stage : TutorialDB::Instance().data.array)
-        EXPECT_TRUE(seenStages.contains(stage.description) || stage.description.starts_with("more_reactors"))
-            << stage.description;
-    EXPECT_EQ(logic().contexts().game().ascension().value, 0);
+        EXPECT_TRUE(seenStages.contains(stage.description)) << stage.description;
+    EXPECT_THAT(seenKinds, testing::SizeIs(9));
+    EXPECT_TRUE(seenAway);
+    EXPECT_EQ(logic().contexts().game().ascension().value, 0) << "the tutorial ends on the first level";
     EXPECT_EQ(savedGame().tutorial.stage, stage());
+}
+
+// Whatever the player does, the robot takes up the thread again, and the last stage is reached.
+TEST_F(TutorialTest, QuittingAtEveryStepLosesNothing) {
+    PlayToTheEnd([&] {
+        if (!isOnNewStep())
+            return;
+        const int before = stage();
+        Restart(before % 2 ? 0min : 5min);
+        EXPECT_GE(stage(), before);
+    });
+}
+
+TEST_F(TutorialTest, SpendingTheMoneyWithdrawsWhatItWouldBuy) {
+    using enum Tutorial::TutorialStepType;
+    std::set<int> spentIn;
+    PlayToTheEnd([&] {
+        const auto* sequence = Tutor::Instance().sequence();
+        if (!sequence || !sequence->isOnStep() || !spentIn.insert(stage()).second)
+            return;
+        if (step() != Build && step() != Research && step() != Upgrade && step() != BuyStation)
+            return;
+        const std::string asked = stageName();
+        const double money = logic().GetPlayerMoney().ToDouble(), science = logic().GetPlayerScience().ToDouble();
+        SetWealth(0, 0);
+        Wait(0.5);
+        const std::optional<Pointer> pointer = Pointed();
+        EXPECT_TRUE(!pointer || pointer->by == "TopBar/clickSellArrow") << asked << " is still pointed at";
+        EXPECT_FALSE(bubble()) << asked << " is still asked for";
+
+        // Until an office sells the energy, there is no other way to earn.
+        const auto& buildings = logic().contexts().game().GetGroup(GameMatcher::Building).GetEntities();
+        if (std::ranges::none_of(buildings, [](GameEntity building) { return building.building().id == "Office1"; }))
+            SetWealth(money, science);
+    });
+}
+
+TEST_F(TutorialTest, AFullStationIsClearedFirst) {
+    PlayToTheEnd([&] {
+        if (stageName() != "first_office" || !isOnNewStep())
+            return;
+        SetWealth(1e4, 0);
+        std::vector<Point> cells;
+        const Point camera = States::State<MapState>()->GetCameraPosition();
+        for (Point cell; logic().FindPlaceForBuilding(camera, "Energy1", cell, true);)
+            logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Energy1"), {cell});
+        SetWealth(1e4, 0);
+    });
+    EXPECT_TRUE(seenScreens.contains("MapEraseBuildingsState"));
+}
+
+TEST_F(TutorialTest, WhatIsDoneEarlyOrInBetweenIsNoHindrance) {
+    SetWealth(1e4, 1e3);
+    logic().PlayerBuyResearch(*States::Instance().db()->researches.GetResearch("Office1"));
+    int round = 0;
+    PlayToTheEnd([&] {
+        if (currentState() != "MapState" || !isOnNewStep())
+            return;
+        // A sale, and a look at a panel.
+        Tap("TopBar/sell");
+        const std::string tab = ++round % 2 ? "upgrade" : "research";
+        Tap("BottomBar/" + tab);
+        Wait(0.5);
+        Tap("BottomBar/" + tab);
+        Wait(0.5);
+    });
+    EXPECT_FALSE(seenStages.contains("research_office") || seenStages.contains("save_for_research"));
+}
+
+TEST_F(TutorialTest, AResetOfProgressStartsItOver) {
+    bool isReset = false;
+    PlayToTheEnd([&] {
+        if (isReset || stageName() != "clear_with_tools")
+            return;
+        Tap("BottomBar/menu");
+        for (int tap = 0; tap < 3; ++tap)
+            Tap("Menu/reset");
+        Wait(1);
+        isReset = true;
+        EXPECT_EQ(stage(), 0);
+    });
+    EXPECT_TRUE(isReset);
 }
 
 } // namespace
