@@ -24,6 +24,8 @@ using namespace std::chrono_literals;
 /// Set it to a folder to get a picture of every step there.
 constexpr const char* SHOTS_FOLDER = "CORVANTA_TUTORIAL_SHOTS";
 
+constexpr float BOUNCE = 30;
+
 class TutorialTest : public GameTest {
 protected:
     /// What the robot asks for, as a place to touch.
@@ -128,6 +130,13 @@ protected:
             fmt::format("{} in {} at step {} of {}, on {}", pointer.by, currentState(),
                         Tutor::Instance().sequence() ? Tutor::Instance().sequence()->step : -1, stageName(), stage());
         EXPECT_TRUE(screen.Contains(pointer.at) && screen.Contains(pointer.arrow.center())) << where;
+        if (pointer.by.ends_with("tutorialArrow")) {
+            // The arrow bounces, but never that far away from what a tap at its place would hit.
+            const std::vector<SceneObject*> hits = Scene::Instance().RaycastAll(pointer.at);
+            Widget* const target = hits.empty() ? nullptr : hits.front()->asWidget();
+            EXPECT_TRUE(target && pointer.arrow.Grown(BOUNCE).Overlaps(target->screenRect()))
+                << "the arrow is away from its target: " << where;
+        }
         if (const auto message = bubble(); message && pointer.by != "ok") {
             EXPECT_FALSE(message->Contains(pointer.at)) << "the bubble hides the target of " << where;
             EXPECT_FALSE(message->Overlaps(pointer.arrow)) << "the bubble hides " << where;
