@@ -257,7 +257,15 @@ TEST_F(TutorialTest, WhatIsDoneEarlyOrInBetweenIsNoHindrance) {
     SetWealth(1e4, 1e3);
     logic().PlayerBuyResearch(*States::Instance().db()->researches.GetResearch("Office1"));
     int round = 0;
+    bool isAllCleared = false;
     PlayToTheEnd([&] {
+        if (!isAllCleared && stageName() == "send_engineer" && currentState() == "ObstaclesPopupState") {
+            // Every obstacle at once, in place of the engineer.
+            Tap("removeAll/buy");
+            platform.store.Approve();
+            Wait(1, 0.1);
+            isAllCleared = true;
+        }
         if (currentState() != "MapState" || !isOnNewStep())
             return;
         // A sale, and a look at a panel.
@@ -269,6 +277,7 @@ TEST_F(TutorialTest, WhatIsDoneEarlyOrInBetweenIsNoHindrance) {
         Wait(0.5);
     });
     EXPECT_FALSE(seenStages.contains("research_office") || seenStages.contains("save_for_research"));
+    EXPECT_TRUE(isAllCleared);
 }
 
 TEST_F(TutorialTest, AResetOfProgressStartsItOver) {
