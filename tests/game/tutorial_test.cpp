@@ -249,6 +249,7 @@ TEST_F(TutorialTest, AFullStationIsClearedFirst) {
         for (Point cell; logic().FindPlaceForBuilding(camera, "Energy1", cell, true);)
             logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Energy1"), {cell});
         SetWealth(1e4, 0);
+        Restart();
     });
     EXPECT_TRUE(seenScreens.contains("MapEraseBuildingsState"));
 }
