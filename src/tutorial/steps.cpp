@@ -2,6 +2,7 @@
 
 #include "simulation/game_keeper.h"
 #include "simulation/map_logic.h"
+#include "tutorial/conditions.h"
 #include "tutorial/tutorial_state.h"
 
 namespace corvanta::Tutorial {
@@ -60,7 +61,14 @@ void BuildStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).AddAnyB
 void UpgradeStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).AddAnyUpgradeListener(this); }
 void ResearchStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).AddAnyResearchListener(this); }
 void SendEngineersStep::Listen(Contexts& contexts) {
-    listeners_.InGame(contexts).AddAnyEngineerSentEventListener(this);
+    contexts_ = &contexts;
+    const GameEntity listener = listeners_.InGame(contexts);
+    listener.AddAnyEngineerSentEventListener(this);
+    listener.AddAnyObstacleListener(this);
+}
+
+void SendEngineersStep::OnAnyObstacle(GameEntity, int, bool isActive) {
+    DoneIf(!isActive && !HasObstaclesCondition().Check(*contexts_));
 }
 void RefillShipStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).AddAnyActiveListener(this); }
 void BuyStationStep::Listen(Contexts& contexts) { listeners_.InGame(contexts).AddAnyStationListener(this); }

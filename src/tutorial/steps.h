@@ -94,14 +94,18 @@ private:
     void OnAnyResearch(GameEntity, const std::string& id) override { DoneIf(id == research); }
 };
 
-/// An engineer who comes home counts as well as one who sets out.
-class SendEngineersStep final : public Step, public IAnyEngineerSentEventListener {
+/// An engineer who comes home counts as well as one who sets out. So does the last obstacle going by other means, as
+/// nothing is then left to send one to.
+class SendEngineersStep final : public Step, public IAnyEngineerSentEventListener, public IAnyObstacleListener {
 public:
     void ShowOn(ITutorialState& screen, const std::string& captionKey, bool show) const override;
 
 private:
     void Listen(Contexts& contexts) override;
     void OnAnyEngineerSentEvent(GameEntity, GameEntity, bool) override { DoneIf(true); }
+    void OnAnyObstacle(GameEntity, int, bool isActive) override;
+
+    Contexts* contexts_ = nullptr; ///< While it listens.
 };
 
 /// Done when an obstacle is gone, or the tools are.

@@ -8,6 +8,7 @@
 #include "game/game_test.h"
 #include "services/global.h"
 #include "tutorial/tutor.h"
+#include "tutorial/tutorial_db.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_upgrade_state.h"
 #include "ui/states/map_screen.h"
@@ -253,6 +254,28 @@ TEST_F(PanelsTest, TheTutorialLeadsThroughThePanelWithoutAnAd) {
     tab.SetTutorialBuild("", "", "", "Ship1", true);
     EXPECT_TRUE(PointsAt("BottomBar/tutorialArrow", "BottomBar/erase")) << "no converter for a ship to stand beside";
     EXPECT_FALSE(Sees("Panel/tutorialArrow"));
+}
+
+TEST_F(PanelsTest, AStageThatWaitsForItsStartHoldsBackTheRatingAndTheAd) {
+    EnterMap(Veteran());
+    PlayerSave save = Researched(6, {});
+    save.tutorial.stage = static_cast<int>(TutorialDB::Instance().data.array.size()) - 1;
+    for (const int installedDaysAgo : {2, 1}) {
+        SCOPED_TRACE(installedDaysAgo == 2 ? "a rating is due" : "an ad is due");
+        EnterMap(save);
+        ASSERT_TRUE(Tutor::Instance().IsSequenceActive());
+        ASSERT_EQ(Tutor::Instance().sequence()->state, Tutorial::SequenceState::Prepared) << "the station is unpaid";
+        platform.clock.Advance(std::chrono::minutes(10));
+        const auto ago = [this](int days) { return platform.clock.utcNow() + std::chrono::days(-days); };
+        Global::Instance().SetFirstStartDateTime(ago(installedDaysAgo));
+        Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, ago(3));
+        Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_NATIVE_DIALOG, ago(5));
+
+        Tap("BottomBar/upgrade");
+        Tap("Panel/close");
+        EXPECT_EQ(currentState(), "MapState");
+        EXPECT_FALSE(platform.ads.showing);
+    }
 }
 
 TEST_F(PanelsTest, AHintAtAnEntryOutOfSightShowsWhichWayToSwipe) {

@@ -175,6 +175,24 @@ TEST_F(ShippedTutorial, StartsOverAfterAResetOfProgress) {
     EXPECT_EQ(seenStages, firstTime);
 }
 
+// Nothing is left to send an engineer to, and the robot goes on.
+TEST_F(ShippedTutorial, ClearingEveryObstacleWhileAnEngineerIsAskedForGoesOn) {
+    bool isCleared = false;
+    PlayToTheEnd([&] {
+        if (isCleared || shown() != "Engineer")
+            return;
+        isCleared = true;
+        const auto& inventory = economic().playerInventory();
+        economic().ReplacePlayerInventory(1000, inventory.boughtSkins, inventory.allObstaclesRemoved);
+        for (Point cell; logic->FindObstacle(camera(), cell);) {
+            logic->PlayerRemoveObstacle(cell, RemoveObstacleType::Paid);
+            Ticks(1);
+        }
+        EXPECT_FALSE(tutor->sequence() && stageName() == "send_engineer");
+    });
+    EXPECT_TRUE(isCleared);
+}
+
 // No condition knows a station's price, so the last stage watches for that of something which costs the same.
 TEST_F(ShippedTutorial, AsksForTheStationAsSoonAsItCanBePaid) {
     const auto& start = stages->data.array.back().startTriggersAnd.conjunctions.front();

@@ -176,6 +176,11 @@ TEST_F(TutorTest, EachStepWaitsForItsOwnAction) {
          upgrade("Plant.Lifetime")},
         {R"({"type": 4, "research": {"research": "Plant.Refill"}})", research("Lab"), research("Plant.Refill")},
         {R"({"type": 5})", hit(RemoveObstacleType::Paid, 1), hit(RemoveObstacleType::Free, 1)},
+        {R"({"type": 5})", hit(RemoveObstacleType::RemoveAll, 1, {3, 5}),
+         [&] {
+             hit(RemoveObstacleType::RemoveAll, 1, {4, 5})();
+             hit(RemoveObstacleType::RemoveAll, 1)(); // Nothing is left to send an engineer to.
+         }},
         {R"({"type": 6})", hit(RemoveObstacleType::Ad, 3), hit(RemoveObstacleType::Ad, 1)},
         {R"({"type": 6})", hit(RemoveObstacleType::Paid, 1), hit(RemoveObstacleType::Paid, 1)},
         {R"({"type": 7})", [&] { Ticks(10); },

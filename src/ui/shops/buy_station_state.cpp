@@ -71,9 +71,11 @@ void BuyStationState::OnEntered() {
     }
     window().Init(stationId != STORE_ONLY_STATION, product, station->cost, discount);
     window().CheckState(Logic().GetPlayerMoney());
+    tutorial_.Init(*this);
 }
 
 void BuyStationState::Exit() {
+    tutorial_.Deinit();
     listener_.Reset();
     MapDerivedState::Exit();
 }

@@ -3,9 +3,11 @@
 // Station 1 is sold in the store alone.
 #pragma once
 
+#include "tutorial/tutorial_state.h"
 #include "ui/shops/shop_widgets.h"
 #include "ui/states/game_state.h"
 #include "ui/widgets/popup_window.h"
+#include "ui/widgets/tutorial_arrow.h"
 
 namespace corvanta {
 
@@ -20,6 +22,10 @@ public:
     void CheckState(EngNotation playerMoney) { UpdateState(playerMoney >= cost_); }
     void UpdateState(bool isActive) { buyStationSoftButton_.SetEnabled1(isActive); }
 
+    /// At the price in money, or at the way out where there is none.
+    void PointAtBuy(bool show);
+    void PointAtClose(bool show);
+
 private:
     void ShowSoftOffer(bool show);
 
@@ -31,13 +37,14 @@ private:
     DiscountBadge& discountBadge_;
     OfferCard& buyAllCard_;
     BillingButton& buyAllButton_;
+    TutorialArrow& tutorialArrow_;
     EngNotation cost_;
 };
 
 class BuyStationState;
 class BuyStationUI final : public ScreenUI<BuyStationState, BuyStationWindow> {};
 
-class BuyStationState final : public MapDerivedState<BuyStationUI>, public IAnyMoneyListener {
+class BuyStationState final : public MapDerivedState<BuyStationUI>, public ITutorialState, public IAnyMoneyListener {
 public:
     using MapDerivedState::MapDerivedState;
 
@@ -51,10 +58,22 @@ public:
     void OnSoftBuyClick();
     void OnAnyMoney(EconomicEntity entity, EngNotation value, EngNotation max) override;
 
+    // The robot asks for a purchase here, and for nothing else.
+    void SetTutorialBuyStation(Text, Text, Text, bool show) override { window().PointAtBuy(show); }
+    void SetTutorialResearch(Text, Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialUpgrade(Text, Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialBuild(Text, Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialSellEnergy(Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialWindow(Text, Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialSendEngineer(Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialDestroyObstacle(Text, Text, Text, bool show) override { window().PointAtClose(show); }
+    void SetTutorialRefillShip(Text, Text, Text, bool show) override { window().PointAtClose(show); }
+
 private:
     void OnEntered() override;
 
     ScopedEntity<EconomicEntity> listener_;
+    TutorialState tutorial_;
 };
 
 } // namespace corvanta

@@ -195,7 +195,8 @@ BuyStationWindow::BuyStationWindow()
       discountBadge_(AddDiscount(hardButton_)),
       buyAllCard_(body().Add<OfferCard>("all", Place::Bottom(0, WIDE_CARD),
                                         OfferCard::Look{"ui/shop/stations_all", Theme::ENERGY, "Product.AllStations"})),
-      buyAllButton_(buyAllCard_.AddButton<BillingButton>("buy", STATION, "", "purple")) {
+      buyAllButton_(buyAllCard_.AddButton<BillingButton>("buy", STATION, "", "purple")),
+      tutorialArrow_(Add<TutorialArrow>("tutorialArrow")) {
     hardButton_.Add<LocalizedLabel>("forever", Place::Bottom(-50, 44), Theme::RATE.Colored(Theme::ENERGY),
                                     "BuyStation.Forever");
     buyAllCard_.SetHighlighted(true);
@@ -204,6 +205,17 @@ BuyStationWindow::BuyStationWindow()
     });
     for (BillingButton* button : {&hardButton_, &buyAllButton_})
         button->OnClick([this] { OnCloseClick(); });
+}
+
+void BuyStationWindow::PointAtBuy(bool show) {
+    if (buyStationSoftButton_.isActive())
+        tutorialArrow_.Set(show, buyStationSoftButton_);
+    else
+        PointAtClose(show);
+}
+
+void BuyStationWindow::PointAtClose(bool show) {
+    tutorialArrow_.Set(show, closeButton(), TutorialArrow::Pointing::Right);
 }
 
 void BuyStationWindow::ShowSoftOffer(bool show) {
