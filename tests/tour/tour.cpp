@@ -1,0 +1,165 @@
+#include "tour/tour.h"
+
+#include "base/build_info.h"
+#include "data/design/profiles.h"
+#include "data/design/static_database.h"
+#include "desktop/stand_ins/stand_in_screens.h"
+#include "engine/widgets/scroll_view.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <regex>
+
+namespace corvanta {
+
+namespace {
+
+std::vector<TourStop>& Stops() {
+    static std::vector<TourStop> stops;
+    return stops;
+}
+
+} // namespace
+
+const std::vector<TourStop>& TourStops() {
+    std::ranges::sort(Stops(), {}, [](const TourStop& stop) { return std::tie(stop.file, stop.line); });
+    return Stops();
+}
+
+bool AddTourStop(TourStop stop) {
+    Stops().push_back(std::move(stop));
+    return true;
+}
+
+PlayerSave TourGuide::Busy(EngNotation money) {
+    PlayerSave save = Veteran(money, {4.2, 5});
+    save = With(save, "Energy2", {{16, 19}, {17, 19}, {16, 18}, {17, 18}, {16, 20}});
+    save = With(save, "Office1", {{18, 20}, {19, 20}, {20, 20}, {18, 21}});
+    save = With(save, "Research1", {{17, 21}, {17, 22}});
+    save = With(save, "Battery1", {{21, 20}});
+    save = With(save, "Ship1", {{19, 18}});
+    save = With(save, "OreConverter1", {{20, 18}});
+    save = With(save, "Refiller1", {{21, 18}});
+    return With(save, "Engineers1", {{18, 18}});
+}
+
+PlayerSave TourGuide::Researched(PlayerSave save, int count) {
+    static const Profiles design = [] {
+        Profiles profiles = Profiles::Load();
+        profiles.Current()->Init();
+        return profiles;
+    }();
+    for (const ResearchData& research : design.Current()->researches.GetResearches())
+        if (std::ssize(save.map.researches) < count)
+            save.map.researches.push_back({research.Id()});
+    return save;
+}
+
+void TourGuide::GoOnline(const std::string& minimumVersion) {
+    const std::string config = R"({"google": {"min_version": ")" + minimumVersion + "\"}}";
+    platform.web.respond = [config](const WebRequest&) { return WebResponse{.text = config}; };
+}
+
+TourGuide::StandIns::StandIns(Files& files) : store(BuildInfo::assetFolder() / "store.json", files, States::Localize) {}
+
+void TourGuide::UseStandIns() { standIns_.emplace(platform.files); }
+
+void TourGuide::ShowStandIns() {
+    AddStandInScreens(Scene::Instance().canvas().Add<Widget>("PlatformLayer"), standIns_->store, standIns_->ads);
+}
+
+void TourGuide::Frame(double seconds) {
+    if (standIns_) {
+        standIns_->store.Poll();
+        standIns_->ads.Poll();
+    }
+    ShopTest::Frame(seconds);
+}
+
+namespace {
+
+using namespace testing;
+
+/// Texts that stand for what the player should have read in their place.
+const std::regex UNFILLED(R"(\$[A-Za-z]|\{\w*\}|(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$))");
+
+/// The nearest ancestor that cuts off what lies outside it, or the canvas.
+Rect VisibleRectOf(const Widget& widget) {
+    for (const SceneObject* ancestor = widget.parent(); ancestor; ancestor = ancestor->parent())
+        if (const auto* box = dynamic_cast<const Widget*>(ancestor); box && box->clipsChildren)
+            return box->screenRect();
+    return Scene::Instance().canvas().screenRect();
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    constexpr float SLACK = 2;
+    return inner.min.x >= outer.min.x - SLACK && inner.min.y >= outer.min.y - SLACK &&
+           inner.max.x <= outer.max.x + SLACK && inner.max.y <= outer.max.y + SLACK;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool WithinScrollView(const Widget& widget) {
+    for (const SceneObject* ancestor = widget.parent(); ancestor; ancestor = ancestor->parent())
+        if (dynamic_cast<const ScrollView*>(ancestor))
+            return true;
+    return false;
+}
+
+std::string PathOf(const SceneObject& object) {
+    return object.parent() && object.parent()->parent() ? PathOf(*object.parent()) + "/" + object.name()
+                                                        : object.name();
+}
+
+using Visit = std::tuple<TourStop, Language>;
+
+class TourTest : public TourGuide, public WithParamInterface<Visit> {
+protected:
+    /// Every text on the screen is filled in, whole, and in sight.
+    void ExpectEveryTextReadable() const {
+        for (const Label* label : labels()) {
+            const std::string where = PathOf(*label) + ": \"" + label->text() + '"';
+            EXPECT_FALSE(std::regex_search(label->text(), UNFILLED)) << "unfilled " << where;
+            EXPECT_TRUE(label->fits()) << "cut off " << where;
+            const Rect visible = VisibleRectOf(*label);
+            const Rect rect = label->screenRect();
+            if (WithinScrollView(*label) && !Contains(visible, rect))
+                continue; // A row scrolled partly out of sight.
+            EXPECT_TRUE(Contains(visible, rect) || !Overlaps(visible, rect)) << "half outside " << where;
+        }
+    }
+};
+
+TEST_P(TourTest, Screen) {
+    const auto& [stop, language] = GetParam();
+    platform.preferences.SetString("lang", ToString(language));
+    stop.walk(*this);
+    Wait(settleSeconds);
+    ExpectEveryTextReadable();
+
+    if (const char* folder = std::getenv("CORVANTA_SCREENSHOTS")) {
+        const auto& stops = TourStops();
+        const auto index = std::ranges::find(stops, stop.name, &TourStop::name) - stops.begin();
+        SaveScreenshot(std::filesystem::path(folder) / std::string(ToString(language)) /
+                       fmt::format("{:02}_{}.png", index + 1, stop.name));
+    }
+}
+
+std::vector<Language> Languages() {
+    std::vector<Language> languages;
+    for (const Language language : {Language::en, Language::ru, Language::de, Language::pt, Language::pt4br,
+                                    Language::es, Language::es4mx, Language::fr})
+        languages.push_back(language);
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, TourTest, Combine(ValuesIn(TourStops()), ValuesIn(Languages())),
+                         [](const TestParamInfo<Visit>& info) {
+                             return std::string(ToString(std::get<1>(info.param))) + "_" + std::get<0>(info.param).name;
+                         });
+
+} // namespace
+} // namespace corvanta
