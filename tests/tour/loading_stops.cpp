@@ -63,11 +63,5 @@ TOUR_STOP(ascension) {
     guide.settleSeconds = 0.5;
 }
 
-TOUR_STOP(purchaseWaiting) {
-    guide.Play();
-    guide.Tap("RightPanel/shop");
-    guide.Tap("Bank/premium/buy");
-}
-
 } // namespace
 } // namespace corvanta

@@ -28,6 +28,7 @@ TOUR_STOP(buildingsBoostRunning) {
     guide.Play(TourGuide::Busy());
     guide.Tap("RightPanel/boost");
     guide.Watch("Boost/watch");
+    guide.settleSeconds = 4; // Past the celebration.
 }
 
 TOUR_STOP(officesUpgrade) {

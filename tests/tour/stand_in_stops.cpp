@@ -8,7 +8,7 @@ namespace corvanta {
 namespace {
 
 void StandIns(TourGuide& guide) {
-    guide.UseStandIns();
+    guide.UseStandInAds();
     guide.Play();
     guide.ShowStandIns();
 }

@@ -61,19 +61,16 @@ void TourGuide::GoOnline(const std::string& minimumVersion) {
     platform.web.respond = [config](const WebRequest&) { return WebResponse{.text = config}; };
 }
 
-TourGuide::StandIns::StandIns(Files& files) : store(BuildInfo::assetFolder() / "store.json", files, States::Localize) {}
-
-void TourGuide::UseStandIns() { standIns_.emplace(platform.files); }
+TourGuide::TourGuide() : store_(BuildInfo::assetFolder() / "store.json", platform.files, States::Localize) {}
 
 void TourGuide::ShowStandIns() {
-    AddStandInScreens(Scene::Instance().canvas().Add<Widget>("PlatformLayer"), standIns_->store, standIns_->ads);
+    AddStandInScreens(Scene::Instance().canvas().Add<Widget>("PlatformLayer"), store_, ads_.value());
 }
 
 void TourGuide::Frame(double seconds) {
-    if (standIns_) {
-        standIns_->store.Poll();
-        standIns_->ads.Poll();
-    }
+    store_.Poll();
+    if (ads_)
+        ads_->Poll();
     ShopTest::Frame(seconds);
 }
 
@@ -82,7 +79,7 @@ namespace {
 using namespace testing;
 
 /// Texts that stand for what the player should have read in their place.
-const std::regex UNFILLED(R"(\$[A-Za-z]|\{\w*\}|(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$))");
+const std::regex UNFILLED(R"(\$[A-Za-z]|\{\w*\}|\b[a-z]+_\d|(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$))");
 
 /// The nearest ancestor that cuts off what lies outside it, or the canvas.
 Rect VisibleRectOf(const Widget& widget) {

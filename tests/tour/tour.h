@@ -14,12 +14,14 @@
 
 namespace corvanta {
 
-/// The game on the way, with what the stops need to reach their screens.
+/// The game on the way, with what the stops need to reach their screens. It shops in the desktop's store, so that
+/// the products have their own titles and prices.
 class TourGuide : public ShopTest {
 public:
+    TourGuide();
+
     using MapTest::Play;
     using MapTest::With;
-    using ShopTest::Buy;
     using ShopTest::CanTap;
     using ShopTest::CellOfStation;
     using ShopTest::Open;
@@ -37,12 +39,12 @@ public:
     /// The remote config answers, and asks for at least this version.
     void GoOnline(const std::string& minimumVersion = "0.0.0");
 
-    /// Gives the game the desktop's own store and ads, in place of the fakes; call it before the game starts.
-    void UseStandIns();
-    /// Puts their screens over the game that runs.
+    /// Gives the game the desktop's own ads in place of the fake's; call it before the game starts.
+    void UseStandInAds() { ads_.emplace(); }
+    /// Puts the screens of the desktop's store and ads over the game that runs.
     void ShowStandIns();
-    LocalStore& store() { return standIns_->store; }
-    LocalAds& ads() { return standIns_->ads; }
+    LocalStore& store() { return store_; }
+    LocalAds& ads() { return ads_.value(); }
 
     void Frame(double seconds = FRAME) override;
 
@@ -53,12 +55,8 @@ protected:
     void TestBody() override {}
 
 private:
-    struct StandIns {
-        explicit StandIns(Files& files);
-        LocalStore store;
-        LocalAds ads;
-    };
-    std::optional<StandIns> standIns_;
+    LocalStore store_;
+    std::optional<LocalAds> ads_;
 };
 
 struct TourStop {
