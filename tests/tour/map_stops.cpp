@@ -1,5 +1,6 @@
 // The map with its HUD, its marker modes, and what comes to it on its own.
 
+#include "map/map_state.h"
 #include "simulation/save/new_game.h"
 #include "tour/tour.h"
 #include "ui/states/map_screen.h"
@@ -61,6 +62,11 @@ TOUR_STOP(premiumEarnings) {
     save.economic.premiumLevel = 2;
     guide.Play(save);
     guide.Suspend(std::chrono::hours(1));
+}
+
+TOUR_STOP(earningsLost) {
+    guide.Play(TourGuide::Veteran({100, 0}, {100, 0}));
+    States::State<MapState>()->showResumeGameState(std::chrono::hours(1), {-40, 0}, {7, 0});
 }
 
 TOUR_STOP(energyWarning) {

@@ -33,6 +33,16 @@ TOUR_STOP(batteryOverflowing) {
 
 TOUR_STOP(converterWithoutShip) { ShowInfo(guide, TourGuide::With(TourGuide::Veteran(), "OreConverter1", {HERE})); }
 
+TOUR_STOP(converterWastingOre) {
+    ShowInfo(guide, TourGuide::With(TourGuide::With(TourGuide::Veteran(), "OreConverter1", {HERE}), "Ship1", {RIGHT}));
+}
+
+TOUR_STOP(converterIdle) {
+    ShowInfo(guide, TourGuide::With(TourGuide::With(TourGuide::Veteran(), "OreConverter2", {HERE}), "Ship1", {RIGHT}));
+}
+
+TOUR_STOP(shipWithoutConverter) { ShowInfo(guide, TourGuide::With(TourGuide::Veteran(), "Ship1", {HERE})); }
+
 TOUR_STOP(shipWithoutCredits) {
     ShowInfo(guide,
              TourGuide::With(TourGuide::With(TourGuide::Veteran({}), "Ship1", {HERE}, 0), "OreConverter1", {RIGHT}));
@@ -50,6 +60,11 @@ TOUR_STOP(shipWantsADepot) {
 
 TOUR_STOP(obstacle) {
     guide.Play();
+    guide.Open(ROCK);
+}
+
+TOUR_STOP(obstacleWithEngineer) {
+    guide.Play(TourGuide::With(TourGuide::Veteran(), "Engineers1", {HERE}));
     guide.Open(ROCK);
 }
 

@@ -19,6 +19,15 @@ TOUR_STOP(bankAfterPremium) {
     guide.Tap("RightPanel/shop");
 }
 
+TOUR_STOP(bankAllBought) {
+    PlayerSave save = TourGuide::Veteran();
+    save.economic.premiumLevel = 3;
+    save.inventory.skins = {SkinType::Skin2, SkinType::Skin3};
+    save.economic.currentSkin = SkinType::Skin3;
+    guide.Play(save);
+    guide.Tap("RightPanel/shop");
+}
+
 TOUR_STOP(buildingsBoost) {
     guide.Play(TourGuide::Busy());
     guide.Tap("RightPanel/boost");
@@ -29,6 +38,16 @@ TOUR_STOP(buildingsBoostRunning) {
     guide.Tap("RightPanel/boost");
     guide.Watch("Boost/watch");
     guide.settleSeconds = 4; // Past the celebration.
+}
+
+TOUR_STOP(buildingsBoostBought) {
+    guide.UseStandInAds();
+    guide.Play(TourGuide::Busy());
+    guide.ShowStandIns();
+    guide.Tap("RightPanel/boost");
+    guide.Tap("Boost/buy");
+    guide.Tap("StoreSheet/buy");
+    guide.settleSeconds = 4;
 }
 
 TOUR_STOP(officesUpgrade) {

@@ -111,31 +111,38 @@ std::string PathOf(const SceneObject& object) {
                                                         : object.name();
 }
 
+} // namespace
+
+std::vector<std::string> TourGuide::UnreadableTexts() const {
+    std::vector<std::string> faults;
+    for (const Label* label : labels()) {
+        const std::string where = PathOf(*label) + ": \"" + label->text() + '"';
+        if (std::regex_search(label->text(), UNFILLED))
+            faults.push_back("unfilled " + where);
+        if (!label->fits())
+            faults.push_back("cut off " + where);
+        const Rect visible = VisibleRectOf(*label);
+        const Rect rect = label->screenRect();
+        if (WithinScrollView(*label) && !Contains(visible, rect))
+            continue; // A row scrolled partly out of sight.
+        if (!Contains(visible, rect) && Overlaps(visible, rect))
+            faults.push_back("half outside " + where);
+    }
+    return faults;
+}
+
+namespace {
+
 using Visit = std::tuple<TourStop, Language>;
 
-class TourTest : public TourGuide, public WithParamInterface<Visit> {
-protected:
-    /// Every text on the screen is filled in, whole, and in sight.
-    void ExpectEveryTextReadable() const {
-        for (const Label* label : labels()) {
-            const std::string where = PathOf(*label) + ": \"" + label->text() + '"';
-            EXPECT_FALSE(std::regex_search(label->text(), UNFILLED)) << "unfilled " << where;
-            EXPECT_TRUE(label->fits()) << "cut off " << where;
-            const Rect visible = VisibleRectOf(*label);
-            const Rect rect = label->screenRect();
-            if (WithinScrollView(*label) && !Contains(visible, rect))
-                continue; // A row scrolled partly out of sight.
-            EXPECT_TRUE(Contains(visible, rect) || !Overlaps(visible, rect)) << "half outside " << where;
-        }
-    }
-};
+class TourTest : public TourGuide, public WithParamInterface<Visit> {};
 
 TEST_P(TourTest, Screen) {
     const auto& [stop, language] = GetParam();
     platform.preferences.SetString("lang", ToString(language));
     stop.walk(*this);
     Wait(settleSeconds);
-    ExpectEveryTextReadable();
+    EXPECT_THAT(UnreadableTexts(), IsEmpty());
 
     if (const char* folder = std::getenv("CORVANTA_SCREENSHOTS")) {
         const auto& stops = TourStops();
@@ -151,6 +158,33 @@ std::vector<Language> Languages() {
                                     Language::es, Language::es4mx, Language::fr})
         languages.push_back(language);
     return languages;
+}
+
+using TourCheckTest = TourGuide;
+
+TEST_F(TourCheckTest, NamesEveryTextThatCannotBeRead) {
+    Play();
+    Widget& probe = Scene::Instance().canvas().Add<Widget>("probe");
+    const TextStyle style{.size = 40};
+    for (const auto& [name, place, text] : std::vector<std::tuple<std::string, Placement, std::string>>{
+             {"fine", Place::TopLeft({100, 600}, {500, 60}), "Premium: $4.99, +5%, 1 of 2"},
+             {"key", Place::TopLeft({100, 700}, {500, 60}), "$Bank.Title"},
+             {"placeholder", Place::TopLeft({100, 800}, {500, 60}), "Level {0}"},
+             {"id", Place::TopLeft({100, 900}, {500, 60}), "Title of station_1_0"},
+             {"nan", Place::TopLeft({100, 1000}, {500, 60}), "+nan/s"},
+             {"long", Place::TopLeft({100, 1100}, {120, 60}), "Far too long a text for so small a box"},
+             {"edge", Place::TopLeft({900, 1200}, {400, 60}), "Half"},
+             {"away", Place::TopLeft({1200, 1300}, {400, 60}), "Out of sight"}})
+        probe.Add<Label>(name, place, style, text);
+    const std::vector<std::string> faults = UnreadableTexts();
+
+    EXPECT_THAT(faults,
+                AllOf(Contains(HasSubstr("unfilled Canvas/probe/key")),
+                      Contains(HasSubstr("unfilled Canvas/probe/placeholder")),
+                      Contains(HasSubstr("unfilled Canvas/probe/id")), Contains(HasSubstr("unfilled Canvas/probe/nan")),
+                      Contains(HasSubstr("cut off Canvas/probe/long")),
+                      Contains(HasSubstr("half outside Canvas/probe/edge"))));
+    EXPECT_THAT(faults, Each(Not(AnyOf(HasSubstr("probe/fine"), HasSubstr("probe/away")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, TourTest, Combine(ValuesIn(TourStops()), ValuesIn(Languages())),

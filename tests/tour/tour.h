@@ -48,6 +48,9 @@ public:
 
     void Frame(double seconds = FRAME) override;
 
+    /// What on the screen cannot be read: a text left unfilled, cut off, or half out of sight. One line for each.
+    std::vector<std::string> UnreadableTexts() const;
+
     /// How long the tour waits for the screen to settle before it looks.
     double settleSeconds = 1;
 
