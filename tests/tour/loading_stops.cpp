@@ -24,7 +24,7 @@ TOUR_STOP(introVideo) { guide.Launch(); }
 TOUR_STOP(mapLoading) {
     guide.Launch();
     guide.PressKey(Key::Other);
-    guide.settleSeconds = 0.1;
+    guide.settleSeconds = 0.8; // Faded in, and not yet gone.
 }
 
 TOUR_STOP(consent) {
