@@ -28,6 +28,7 @@ TOUR_STOP(rating) {
     guide.Play();
     guide.Tap("BottomBar/menu");
     guide.Tap("Menu/rate");
+    guide.settleSeconds = 2; // The stars and the button have popped in.
 }
 
 TOUR_STOP(ratingChosen) {
