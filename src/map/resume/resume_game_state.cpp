@@ -52,8 +52,11 @@ void ResumeGameWindow::Init(TimeSpan spentTime, EngNotation money, EngNotation s
     timePassedText_.SetText(TimePassedText(spentTime));
     description_.SetText(
         Localization::Localize(fmt::format("ResumeGame.Description{}", Random::Range(1, DESCRIPTIONS + 1))));
+    // Refills can cost more than was earned; a loss is not shown in the colour of a gain.
     moneyText_.SetText(money.ToString());
+    moneyText_.SetColor(money < 0 ? Theme::ALERT : Theme::ColorOf(Currency::Money));
     scienceText_.SetText(science.ToString());
+    scienceText_.SetColor(science < 0 ? Theme::ALERT : Theme::ColorOf(Currency::Research));
 
     showAds2xButton_.SetActive(premiumLevel < 1);
     premium_.parent()->SetActive(premiumLevel >= 1);

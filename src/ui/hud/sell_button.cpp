@@ -15,6 +15,15 @@ namespace {
 constexpr float FILL_SECONDS = 0.5f;
 constexpr float COIN_SCATTER = 5;
 
+/// A screen of the layer under the HUD is open. The arrow points down into where their titles stand.
+bool PanelIsOpen() {
+    SceneObject* const panels = Scene::Instance().canvas().Find("PanelLayer");
+    return panels && std::ranges::any_of(panels->children(), [](const std::unique_ptr<SceneObject>& ui) {
+               const SceneObject* const window = ui->Find("window");
+               return window && window->isActive();
+           });
+}
+
 } // namespace
 
 void SellButton::Start() {
@@ -52,7 +61,8 @@ void SellButton::SetHasMoneyProduction(bool has) {
 
 void SellButton::Update() {
     const auto isShowing = [](const Handle<SceneObject>& arrow) { return arrow && arrow->isEnabled(); };
-    ShowArrow(isFull_ && !hasMoneyProduction_ && std::ranges::none_of(otherTutorialArrows_, isShowing));
+    ShowArrow(isFull_ && !hasMoneyProduction_ && std::ranges::none_of(otherTutorialArrows_, isShowing) &&
+              !PanelIsOpen());
 }
 
 void SellButton::ShowArrow(bool show) { clickSellArrow_.Set(show, *this, TutorialArrow::Pointing::Up); }

@@ -53,7 +53,7 @@ void States::ReportEvent(const std::string& id, const EventParameters& parameter
                       parameters.at(1).second, parameters.at(2).first, parameters.at(2).second);
 }
 
-void States::ShowDiskFull() { ErrorMessageSimpleUI::Show("Error", Localize("Error.DiskFull")); }
+void States::ShowDiskFull() { ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.DiskFull")); }
 
 void States::UploadDatabase(const std::string& json) { Global::UploadDatabase(json); }
 

@@ -76,6 +76,24 @@ TEST_F(MapStateTest, TheBoostGlowsForAsLongAsItRuns) {
     EXPECT_FALSE(Sees("boostGlow") || Sees("boost/timer"));
 }
 
+TEST_F(MapStateTest, TheSellHintWaitsWhileAPanelLiesUnderTheBar) {
+    PlayerSave save = With(Veteran(), "Energy1", {{18, 19}, {19, 19}}, 300);
+    save.economic.energy = {200, 0};
+    Play(save);
+    ASSERT_TRUE(Sees("clickSellArrow"));
+
+    TapCell({18, 19});
+    Wait(0.4);
+    ASSERT_EQ(currentState(), "BuildingInfoState");
+    EXPECT_FALSE(Sees("clickSellArrow")) << "it would cover the panel's title";
+    Tap("BottomBar/build");
+    EXPECT_FALSE(Sees("clickSellArrow"));
+
+    Tap("Panel/close");
+    Wait(0.4);
+    EXPECT_TRUE(Sees("clickSellArrow"));
+}
+
 TEST_F(MapStateTest, ATapOpensWhatLiesAtTheCell) {
     Play(With(Veteran(), "Energy1", {{18, 19}}));
     for (const auto& [cell, opened] : std::vector<std::pair<Point, std::string>>{{{18, 19}, "BuildingInfoState"},

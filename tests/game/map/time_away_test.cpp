@@ -1,5 +1,6 @@
 #include "data/settings.h"
 #include "game/map/map_test.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanta {
 namespace {
@@ -38,6 +39,8 @@ TEST_F(TimeAwayTest, ComingBackShowsTheEarningsAndAnAdDoublesThem) {
 TEST_F(TimeAwayTest, AnAdNeverDoublesALoss) {
     Play(Veteran({100, 0}, {100, 0}));
     States::State<MapState>()->showResumeGameState(1h, {-40, 0}, {7, 0});
+    EXPECT_EQ(Get<Label>("money/amount").style().color, Theme::ALERT);
+    EXPECT_EQ(Get<Label>("science/amount").style().color, Theme::SCIENCE);
     Tap("double");
     platform.ads.Finish();
     Frame();

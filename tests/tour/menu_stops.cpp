@@ -1,0 +1,43 @@
+// The menu and the dialogs that it opens.
+
+#include "tour/tour.h"
+
+namespace corvanta {
+namespace {
+
+TOUR_STOP(menu) {
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+}
+
+TOUR_STOP(menuResetAsked) {
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/reset");
+    guide.Tap("Menu/reset");
+}
+
+TOUR_STOP(menuReadyToAscend) {
+    PlayerSave save = TourGuide::Researched(TourGuide::Busy());
+    save.economic.premiumLevel = 1;
+    guide.Play(save);
+    guide.Tap("BottomBar/menu");
+}
+
+TOUR_STOP(rating) {
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/rate");
+    guide.settleSeconds = 2; // The stars and the button have popped in.
+}
+
+TOUR_STOP(ratingChosen) {
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/rate");
+    guide.Wait(1.2);
+    guide.Tap("Rate/star4");
+}
+
+} // namespace
+} // namespace corvanta

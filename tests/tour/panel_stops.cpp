@@ -1,0 +1,36 @@
+// The panels of the bottom bar.
+
+#include "tour/tour.h"
+
+namespace corvanta {
+namespace {
+
+TOUR_STOP(buildPanel) {
+    guide.Play(TourGuide::Researched(TourGuide::Busy({4, 6}), 12));
+    guide.Tap("BottomBar/build");
+}
+
+TOUR_STOP(buildPanelPoor) {
+    guide.Play(TourGuide::Researched(TourGuide::Veteran({40, 0}, {}), 6));
+    guide.Tap("BottomBar/build");
+}
+
+TOUR_STOP(researchPanel) {
+    guide.Play(TourGuide::Researched(TourGuide::Busy({2, 5}), 4));
+    guide.Tap("BottomBar/research");
+}
+
+TOUR_STOP(researchDone) {
+    guide.Play(TourGuide::Researched(TourGuide::Busy()));
+    guide.Tap("BottomBar/research");
+}
+
+TOUR_STOP(upgradePanel) {
+    PlayerSave save = TourGuide::Researched(TourGuide::Busy({1, 9}), 8);
+    save.map.upgrades.push_back({"Office1.Production", 17});
+    guide.Play(save);
+    guide.Tap("BottomBar/upgrade");
+}
+
+} // namespace
+} // namespace corvanta
