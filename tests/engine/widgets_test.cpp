@@ -4,6 +4,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
 #include "support/log_recorder.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,53 @@ TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
     canvas.Add<Widget>("cover").blocksPointer = true;
     TapAt(camera.WorldToScreen({5, 5.4f}));
     EXPECT_THAT(picked, ElementsAre(3));
+}
+
+TEST_F(WidgetsTest, ACameraShowsAndHitsOnlyItsPartOfTheScreen) {
+    SceneObject& world = Scene::Instance().world();
+    auto& camera = world.Add<Camera>("camera");
+    camera.viewport = {{0, 0}, {1, 0.5f}};
+    auto& field = world.Add<BoxCollider>("field");
+    field.size = Vec2(10);
+    field.pointer().clicked.Subscribe(field, [&](const PointerEvent& event) { picked.push_back(int(event.position.y)); });
+    world.Add<SpriteRenderer>("seen", "world/buildings/lab_1");
+    world.Add<SpriteRenderer>("above", "world/buildings/lab_1").SetPosition({0, 1.5f});
+
+    EXPECT_EQ(camera.WorldToScreen({0, 0}), Vec2(540, 480));
+    TapAt({540, 900});
+    TapAt({540, 1000});
+    EXPECT_THAT(picked, ElementsAre(900));
+    const std::span<const Batch> batches = engine.Paint().batches();
+    ASSERT_EQ(batches.size(), 1U);
+    EXPECT_EQ(batches[0].vertices.size(), 4U);
+}
+
+TEST_F(WidgetsTest, ThePointerEntersAndLeavesAndEachFingerHasItsOwnPress) {
+    std::vector<std::string> trace;
+    for (const auto& [name, left] : {std::pair("a", 0.f), std::pair("b", 400.f)}) {
+        auto& button = canvas.Add<Button>(name, Place::BottomLeft({left, 0}, {200, 200}));
+        const std::string id = name;
+        button.OnClick([&trace, id] { trace.push_back(id + "!"); });
+        button.pointer().entered.Subscribe(button, [&trace, id](const PointerEvent&) { trace.push_back(id + "+"); });
+        button.pointer().exited.Subscribe(button, [&trace, id](const PointerEvent&) { trace.push_back(id + "-"); });
+    }
+    const Vec2 a{100, 100}, b{500, 100}, nowhere{800, 800};
+    for (const Vec2 place : {a, b, nowhere})
+        MoveTo(place);
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-"));
+
+    trace.clear();
+    Press(a, 0);
+    Press(b, 1);
+    Release(a, 0);
+    Release(b, 1);
+    EXPECT_THAT(trace, ElementsAre("a+", "b+", "a!", "a-", "b!", "b-"));
+
+    trace.clear();
+    Press(a, 0);
+    MoveTo(b, 0);
+    Release(b, 0);
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-")) << "a finger that slid off clicks nothing";
 }
 
 TEST_F(WidgetsTest, TextWrapsShrinksAndKnowsWhenItDoesNotFit) {
