@@ -104,7 +104,8 @@ TEST_F(WidgetsTest, ACameraShowsAndHitsOnlyItsPartOfTheScreen) {
     camera.viewport = {{0, 0}, {1, 0.5f}};
     auto& field = world.Add<BoxCollider>("field");
     field.size = Vec2(10);
-    field.pointer().clicked.Subscribe(field, [&](const PointerEvent& event) { picked.push_back(int(event.position.y)); });
+    field.pointer().clicked.Subscribe(field,
+                                      [&](const PointerEvent& event) { picked.push_back(int(event.position.y)); });
     world.Add<SpriteRenderer>("seen", "world/buildings/lab_1");
     world.Add<SpriteRenderer>("above", "world/buildings/lab_1").SetPosition({0, 1.5f});
 
