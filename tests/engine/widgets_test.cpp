@@ -82,6 +82,32 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
     EXPECT_FALSE(Sees("button"));
 }
 
+TEST_F(WidgetsTest, AHeldButtonLooksPressedAndComesBackToRestHoweverItIsLetGo) {
+    auto& button = canvas.Add<Button>("button", Place::BottomLeft({0, 0}, {200, 200}));
+    const auto atRest = [&] { return button.scale() == Vec2(1) && button.tint() == Color(); };
+
+    Press({100, 100});
+    Wait(0.2);
+    EXPECT_LT(button.scale().x, 1);
+    EXPECT_LT(button.tint().r, 1);
+    Release({100, 100});
+    Wait(0.3);
+    EXPECT_TRUE(atRest());
+
+    Press({100, 100});
+    Wait(0.2);
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_TRUE(atRest()) << "hidden while held";
+    Release({100, 100});
+
+    button.SetInteractable(false);
+    Press({100, 100});
+    Wait(0.2);
+    EXPECT_TRUE(atRest()) << "not interactable";
+    Release({100, 100});
+}
+
 TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
     SceneObject& world = Scene::Instance().world();
     auto& camera = world.Add<Camera>("camera");
@@ -155,6 +181,24 @@ TEST_F(WidgetsTest, TextWrapsShrinksAndKnowsWhenItDoesNotFit) {
     const float natural = line.size().x;
     EXPECT_TRUE(line.HugWidth(natural * 0.75f).fits());
     EXPECT_FALSE(line.HugWidth(natural * 0.6f).fits());
+}
+
+TEST_F(WidgetsTest, AnOutlineIsAWiderStrokeInItsOwnColourBehindEachLetter) {
+    const TextStyle style = TextStyle().Colored(Color::Hex(0xFFFFFF)).Outlined(4, Color::Hex(0x102030));
+    canvas.Add<Label>("label", Place::Center({400, 60}), style, "Hi");
+    const std::span<const Batch> batches = engine.Paint().batches();
+    ASSERT_EQ(batches.size(), 1U);
+    const std::vector<Vertex>& vertices = batches[0].vertices;
+    ASSERT_EQ(vertices.size(), 4U * 4);
+
+    const auto widthOf = [&](std::size_t quad) {
+        return vertices[quad * 4 + 2].position.x - vertices[quad * 4].position.x;
+    };
+    for (std::size_t letter = 0; letter < 2; ++letter) {
+        EXPECT_EQ(vertices[letter * 4].color, (std::array<std::uint8_t, 4>{0x10, 0x20, 0x30, 0xFF}));
+        EXPECT_EQ(vertices[(letter + 2) * 4].color, (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_GT(std::abs(widthOf(letter)), std::abs(widthOf(letter + 2)));
+    }
 }
 
 TEST_F(WidgetsTest, MarkupIsReadAndLinksAreFoundUnderThePointer) {
