@@ -2,6 +2,7 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
@@ -106,6 +107,22 @@ TEST_F(WidgetsTest, AHeldButtonLooksPressedAndComesBackToRestHoweverItIsLetGo) {
     Wait(0.2);
     EXPECT_TRUE(atRest()) << "not interactable";
     Release({100, 100});
+}
+
+TEST_F(WidgetsTest, ASliderFillsItsShareOfTheTrackAndCutsAShortFillInsteadOfSqueezingIt) {
+    auto& slider = canvas.Add<Slider>("slider", Place::BottomLeft({0, 0}, {520, 60}), "ui/frames/gauge_track",
+                                      "ui/frames/gauge_fill_green", 10.f);
+    slider.SetMaxValue(4);
+    const std::pair<float, float> cases[]{{2, 250}, {9, 500}, {-1, 40}, {0.2f, 40}};
+    for (const auto& [value, width] : cases) {
+        slider.SetValue(value);
+        EXPECT_FLOAT_EQ(slider.fill().size().x, width) << value;
+    }
+    EXPECT_FLOAT_EQ(slider.value(), 0.2f);
+    EXPECT_FLOAT_EQ(slider.fill().fillAmount, 25.f / 40);
+
+    slider.SetSize({1020, 60});
+    EXPECT_FLOAT_EQ(slider.fill().size().x, 50) << "follows a resize";
 }
 
 TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
