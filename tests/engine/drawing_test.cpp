@@ -1,6 +1,7 @@
 #include "driver/screen_driver.h"
 #include "engine/widgets/image.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 #include "support/log_recorder.h"
 
@@ -40,6 +41,27 @@ TEST_F(DrawingTest, TheWorldIsCulledSortedAndDrawnInOneBatch) {
     for (std::size_t i = 0; i < batches[0].vertices.size(); i += 4)
         reds.push_back(batches[0].vertices[i].color[0]);
     EXPECT_THAT(reds, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(DrawingTest, ALineIsAQuadOfItsWidthForEachSegmentThatHasALength) {
+    world.Add<Camera>("camera");
+    auto& line = world.Add<LineRenderer>("line");
+    line.points = {{0, 0}, {0, 0}, {0.5f, 0}, {0.5f, 0.5f}};
+    line.width = 0.1f;
+    auto& away = world.Add<LineRenderer>("away");
+    away.points = {{3, 0}, {4, 0}};
+
+    const std::span<const Batch> batches = engine.Paint().batches();
+    ASSERT_EQ(batches.size(), 1U);
+    const std::vector<Vertex>& corners = batches[0].vertices;
+    ASSERT_EQ(corners.size(), 2U * 4);
+    const float pixelsPerWorldUnit = Screen::Instance().pixelsPerUnit() * Screen::HEIGHT / 2;
+    for (std::size_t quad = 0; quad < 2; ++quad) {
+        EXPECT_NEAR(glm::length(corners[quad * 4 + 1].position - corners[quad * 4].position), 0.5f * pixelsPerWorldUnit,
+                    0.01f);
+        EXPECT_NEAR(glm::length(corners[quad * 4 + 3].position - corners[quad * 4].position), 0.1f * pixelsPerWorldUnit,
+                    0.01f);
+    }
 }
 
 TEST_F(DrawingTest, BatchesMergeOnlyPastThingsTheyDoNotTouch) {

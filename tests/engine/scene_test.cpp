@@ -1,8 +1,12 @@
 #include "driver/screen_driver.h"
 #include "engine/animation/animator.h"
+#include "engine/widgets/image.h"
+#include "engine/world/sprite_renderer.h"
 #include "support/log_recorder.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace corvanta {
 namespace {
@@ -86,6 +90,57 @@ TEST_F(SceneTest, RoutinesWaitInGameTimeAndPassOnResultsAndExceptions) {
     EXPECT_THAT(log.failures(), ElementsAre("no answer"));
 }
 
+Routine Tick(Trace* trace, std::string name, Wait wait) {
+    for (;;) {
+        co_await wait;
+        trace->push_back(name);
+    }
+}
+
+TEST_F(SceneTest, AtTimeScaleZeroOnlyRealTimeMoves) {
+    world.Add<Probe>("probe", trace);
+    world.StartRoutine(Tick(&trace, "game", Seconds(0.5)));
+    world.StartRoutine(Tick(&trace, "real", RealSeconds(0.5)));
+    Frame(0.1);
+    trace.clear();
+
+    Time::SetTimeScale(0);
+    const double gameTime = Time::time(), fixedTime = Time::fixedTime(), realTime = Time::unscaledTime();
+    Wait(1.2, 0.1);
+    EXPECT_EQ(std::ranges::count(trace, "real"), 2);
+    EXPECT_EQ(std::ranges::count(trace, "game") + std::ranges::count(trace, "fixed"), 0);
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::fixedTime(), fixedTime);
+    EXPECT_NEAR(Time::unscaledTime() - realTime, 1.2, 1e-9);
+    EXPECT_EQ(Time::deltaTime(), 0);
+
+    Time::SetTimeScale(2);
+    trace.clear();
+    Frame(0.1);
+    EXPECT_NEAR(std::ranges::count(trace, "fixed"), 10, 1) << "fixed steps keep up with the scaled time";
+}
+
+TEST_F(SceneTest, WorkFromAnotherThreadRunsInOrderAtTheStartOfTheNextFrame) {
+    world.Add<Probe>("probe", trace);
+    trace.clear();
+    MainThreadDispatcher& dispatcher = MainThreadDispatcher::Instance();
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i)
+            dispatcher.Enqueue([this, i, caller = std::this_thread::get_id()] {
+                EXPECT_NE(std::this_thread::get_id(), caller);
+                if (i == 1)
+                    throw std::runtime_error("one went wrong");
+                trace.push_back(std::to_string(i));
+            });
+    });
+    worker.join();
+    EXPECT_THAT(trace, IsEmpty());
+
+    Frame();
+    EXPECT_THAT(trace, ElementsAre("0", "2", "start", "fixed", "update", "late"));
+    EXPECT_THAT(log.failures(), ElementsAre("one went wrong"));
+}
+
 TEST_F(SceneTest, RoutinesEndOnDisableAndTweensOnDestroy) {
     auto& object = world.Add("object");
     auto& other = world.Add("other");
@@ -146,6 +201,23 @@ TEST_F(SceneTest, AnAnimatorFollowsTriggersReportsTheEndAndPutsThingsBack) {
     EXPECT_TRUE(animator.IsIn("Idle"));
     EXPECT_FLOAT_EQ(gate.position().x, 10);
     EXPECT_THAT(trace, ElementsAre("Open"));
+}
+
+TEST_F(SceneTest, AnAnimatorShowsFramesInTurnOnSpritesAndImages) {
+    auto& object = world.Add("object");
+    auto& body = object.Add<SpriteRenderer>("body");
+    auto& badge = Scene::Instance().canvas().Add<Image>("badge");
+    const std::vector<std::string> frames{"ui/icons/money", "ui/icons/science", "ui/icons/gift"};
+    object.AddComponent<Animator>(AnimationClip{.length = 1, .loops = true, .frames = {{"body", frames, 4}}});
+    badge.AddComponent<Animator>(AnimationClip{.length = 1, .frames = {{"", frames, 2}}});
+
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame(0.25);
+        shown.emplace_back(body.sprite()->address, badge.sprite()->address);
+    }
+    EXPECT_THAT(shown, ElementsAre(std::pair(frames[1], frames[0]), std::pair(frames[2], frames[1]),
+                                   std::pair(frames[0], frames[1]), std::pair(frames[1], frames[2])));
 }
 
 } // namespace

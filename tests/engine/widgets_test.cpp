@@ -2,8 +2,10 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "engine/world/box_collider.h"
 #include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
 #include "support/log_recorder.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,48 @@ TEST_F(WidgetsTest, AButtonClicksOnlyWhenReleasedOverItAndMayDestroyItself) {
     EXPECT_FALSE(Sees("button"));
 }
 
+TEST_F(WidgetsTest, AHeldButtonLooksPressedAndComesBackToRestHoweverItIsLetGo) {
+    auto& button = canvas.Add<Button>("button", Place::BottomLeft({0, 0}, {200, 200}));
+    const auto atRest = [&] { return button.scale() == Vec2(1) && button.tint() == Color(); };
+
+    Press({100, 100});
+    Wait(0.2);
+    EXPECT_LT(button.scale().x, 1);
+    EXPECT_LT(button.tint().r, 1);
+    Release({100, 100});
+    Wait(0.3);
+    EXPECT_TRUE(atRest());
+
+    Press({100, 100});
+    Wait(0.2);
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_TRUE(atRest()) << "hidden while held";
+    Release({100, 100});
+
+    button.SetInteractable(false);
+    Press({100, 100});
+    Wait(0.2);
+    EXPECT_TRUE(atRest()) << "not interactable";
+    Release({100, 100});
+}
+
+TEST_F(WidgetsTest, ASliderFillsItsShareOfTheTrackAndCutsAShortFillInsteadOfSqueezingIt) {
+    auto& slider = canvas.Add<Slider>("slider", Place::BottomLeft({0, 0}, {520, 60}), "ui/frames/gauge_track",
+                                      "ui/frames/gauge_fill_green", 10.f);
+    slider.SetMaxValue(4);
+    const std::pair<float, float> cases[]{{2, 250}, {9, 500}, {-1, 40}, {0.2f, 40}};
+    for (const auto& [value, width] : cases) {
+        slider.SetValue(value);
+        EXPECT_FLOAT_EQ(slider.fill().size().x, width) << value;
+    }
+    EXPECT_FLOAT_EQ(slider.value(), 0.2f);
+    EXPECT_FLOAT_EQ(slider.fill().fillAmount, 25.f / 40);
+
+    slider.SetSize({1020, 60});
+    EXPECT_FLOAT_EQ(slider.fill().size().x, 50) << "follows a resize";
+}
+
 TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
     SceneObject& world = Scene::Instance().world();
     auto& camera = world.Add<Camera>("camera");
@@ -97,6 +141,54 @@ TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
     EXPECT_THAT(picked, ElementsAre(3));
 }
 
+TEST_F(WidgetsTest, ACameraShowsAndHitsOnlyItsPartOfTheScreen) {
+    SceneObject& world = Scene::Instance().world();
+    auto& camera = world.Add<Camera>("camera");
+    camera.viewport = {{0, 0}, {1, 0.5f}};
+    auto& field = world.Add<BoxCollider>("field");
+    field.size = Vec2(10);
+    field.pointer().clicked.Subscribe(field,
+                                      [&](const PointerEvent& event) { picked.push_back(int(event.position.y)); });
+    world.Add<SpriteRenderer>("seen", "world/buildings/lab_1");
+    world.Add<SpriteRenderer>("above", "world/buildings/lab_1").SetPosition({0, 1.5f});
+
+    EXPECT_EQ(camera.WorldToScreen({0, 0}), Vec2(540, 480));
+    TapAt({540, 900});
+    TapAt({540, 1000});
+    EXPECT_THAT(picked, ElementsAre(900));
+    const std::span<const Batch> batches = engine.Paint().batches();
+    ASSERT_EQ(batches.size(), 1U);
+    EXPECT_EQ(batches[0].vertices.size(), 4U);
+}
+
+TEST_F(WidgetsTest, ThePointerEntersAndLeavesAndEachFingerHasItsOwnPress) {
+    std::vector<std::string> trace;
+    for (const auto& [name, left] : {std::pair("a", 0.f), std::pair("b", 400.f)}) {
+        auto& button = canvas.Add<Button>(name, Place::BottomLeft({left, 0}, {200, 200}));
+        const std::string id = name;
+        button.OnClick([&trace, id] { trace.push_back(id + "!"); });
+        button.pointer().entered.Subscribe(button, [&trace, id](const PointerEvent&) { trace.push_back(id + "+"); });
+        button.pointer().exited.Subscribe(button, [&trace, id](const PointerEvent&) { trace.push_back(id + "-"); });
+    }
+    const Vec2 a{100, 100}, b{500, 100}, nowhere{800, 800};
+    for (const Vec2 place : {a, b, nowhere})
+        MoveTo(place);
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-"));
+
+    trace.clear();
+    Press(a, 0);
+    Press(b, 1);
+    Release(a, 0);
+    Release(b, 1);
+    EXPECT_THAT(trace, ElementsAre("a+", "b+", "a!", "a-", "b!", "b-"));
+
+    trace.clear();
+    Press(a, 0);
+    MoveTo(b, 0);
+    Release(b, 0);
+    EXPECT_THAT(trace, ElementsAre("a+", "a-", "b+", "b-")) << "a finger that slid off clicks nothing";
+}
+
 TEST_F(WidgetsTest, TextWrapsShrinksAndKnowsWhenItDoesNotFit) {
     const std::string text = "Ships need an ore converter beside them";
     auto& hugging = canvas.Add<Label>("hugging", Place::Top(0, 0, 340), TextStyle().Wrapped(), text).HugHeight();
@@ -106,6 +198,24 @@ TEST_F(WidgetsTest, TextWrapsShrinksAndKnowsWhenItDoesNotFit) {
     const float natural = line.size().x;
     EXPECT_TRUE(line.HugWidth(natural * 0.75f).fits());
     EXPECT_FALSE(line.HugWidth(natural * 0.6f).fits());
+}
+
+TEST_F(WidgetsTest, AnOutlineIsAWiderStrokeInItsOwnColourBehindEachLetter) {
+    const TextStyle style = TextStyle().Colored(Color::Hex(0xFFFFFF)).Outlined(4, Color::Hex(0x102030));
+    canvas.Add<Label>("label", Place::Center({400, 60}), style, "Hi");
+    const std::span<const Batch> batches = engine.Paint().batches();
+    ASSERT_EQ(batches.size(), 1U);
+    const std::vector<Vertex>& vertices = batches[0].vertices;
+    ASSERT_EQ(vertices.size(), 4U * 4);
+
+    const auto widthOf = [&](std::size_t quad) {
+        return vertices[quad * 4 + 2].position.x - vertices[quad * 4].position.x;
+    };
+    for (std::size_t letter = 0; letter < 2; ++letter) {
+        EXPECT_EQ(vertices[letter * 4].color, (std::array<std::uint8_t, 4>{0x10, 0x20, 0x30, 0xFF}));
+        EXPECT_EQ(vertices[(letter + 2) * 4].color, (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_GT(std::abs(widthOf(letter)), std::abs(widthOf(letter + 2)));
+    }
 }
 
 TEST_F(WidgetsTest, MarkupIsReadAndLinksAreFoundUnderThePointer) {
