@@ -80,6 +80,8 @@ public:
 
 private:
     Node& Place(Node::Value value) {
+        if (++values_ > MAX_VALUES)
+            Fail(fmt::format("holds more than {} values", MAX_VALUES));
         Node& node = open_.empty() ? document_.root : open_.back()->children.emplace_back();
         node.name = std::exchange(name_, {});
         node.value = std::move(value);
@@ -111,6 +113,7 @@ private:
     Document& document_;
     std::vector<Node*> open_;
     std::string name_;
+    std::size_t values_ = 0;
 };
 
 JsonReader::JsonReader(std::shared_ptr<const Document> document, const Node* node, std::string missing)

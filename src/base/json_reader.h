@@ -23,6 +23,9 @@ struct JsonError : std::runtime_error {
 class JsonReader {
 public:
     static constexpr std::size_t MAX_DEPTH = 64;
+    /// Twice the cells of the largest station template, and far more than any save holds. A text of more values is
+    /// refused before its tree outgrows the memory.
+    static constexpr std::size_t MAX_VALUES = 2'500'000;
 
     static JsonReader Parse(std::string_view text, std::string source);
     static JsonReader ParseFile(const std::filesystem::path& path);

@@ -88,6 +88,10 @@ TEST(Json, ErrorsNameTheFileAndTheMember) {
         EXPECT_EQ(JsonErrorOf([&] { Read(text); }), "crate.json: " + message);
 
     EXPECT_THAT(JsonErrorOf([] { Read(std::string(1'000'000, '[')); }), testing::EndsWith("nested too deeply"));
+    std::string zeros = "[0";
+    for (std::size_t i = 0; i < JsonReader::MAX_VALUES; ++i)
+        zeros += ",0";
+    EXPECT_EQ(JsonErrorOf([&] { Read(zeros + "]"); }), "crate.json: holds more than 2500000 values");
     EXPECT_EQ(JsonErrorOf([] { JsonReader::Parse("{}", "x")["a"]["b"].As<int>(); }),
               "x: a.b: missing, expected a whole number");
     EXPECT_EQ(JsonErrorOf([] { JsonReader::ParseFile("/"); }), "/: cannot be read");

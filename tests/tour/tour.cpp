@@ -119,7 +119,7 @@ std::vector<std::string> TourGuide::UnreadableTexts() const {
         const std::string where = PathOf(*label) + ": \"" + label->text() + '"';
         if (std::regex_search(label->text(), UNFILLED))
             faults.push_back("unfilled " + where);
-        if (!label->fits())
+        if (!label->fits() && !breaksLongWords)
             faults.push_back("cut off " + where);
         const Rect visible = VisibleRectOf(*label);
         const Rect rect = label->screenRect();

@@ -54,6 +54,9 @@ public:
     /// How long the tour waits for the screen to settle before it looks.
     double settleSeconds = 1;
 
+    /// The log view shows lines as they were logged, and breaks one that is a single long word where it must.
+    bool breaksLongWords = false;
+
 protected:
     void TestBody() override {}
 
