@@ -63,12 +63,14 @@ void MapLogic::Deinit() {
 void MapLogic::Tick() {
     if (!canTick())
         return;
+    // The clock keeps single precision, as the engine's own time does, so that it meets the same step boundaries.
+    const auto now = [this] { return static_cast<float>(host_.fixedTime()); };
     if (!lastTickTime_) {
-        lastTickTime_ = host_.fixedTime();
+        lastTickTime_ = now();
         RegularTick();
     }
     const float step = 1 / Settings::Instance().TICKS_PER_SECOND;
-    while (isBound_ && host_.fixedTime() - *lastTickTime_ > step) {
+    while (isBound_ && now() - *lastTickTime_ > step) {
         *lastTickTime_ += step;
         RegularTick();
     }

@@ -194,7 +194,7 @@ private:
     const LevelData* map_ = nullptr;
     std::unique_ptr<MapSystems> systems_;
     ScopedEntity<GameEntity> listener_;
-    std::optional<double> lastTickTime_;
+    std::optional<float> lastTickTime_;
     bool isBound_ = false;
     bool isTicking_ = false;
     bool makingForcedTick_ = false;

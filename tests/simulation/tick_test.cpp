@@ -38,6 +38,13 @@ TEST_F(Ticking, OnlyTheFirstSessionIsOwedTheTimeSinceTheStart) {
     EXPECT_EQ(TickAt(501.2), 3);
 }
 
+// The clock reads the engine's time in single precision: a gap that only a double sees past a step is no step.
+TEST_F(Ticking, TheClockSeesTimeInSinglePrecision) {
+    Start();
+    EXPECT_EQ(TickAt(1 + 1e-8), 1);
+    EXPECT_EQ(TickAt(1 + 1e-6), 2);
+}
+
 TEST_F(Ticking, CommandsAndForcedTicksComeOnTopOfTheClockAndGrantNothing) {
     keeper.pendingPurchases = {{.id = "tools_40"}, {.id = "tools_100"}};
     Start();
