@@ -62,9 +62,9 @@ TEST_F(ShippedDesign, OffersEnoughToBuildAndToResearch) {
     // Science needs a lab, so everything up to the first lab is paid in money; energy pays for nothing.
     const int firstLab = db.researches.GetResearch("Research1")->queue;
     for (const ResearchData& research : researches) {
-        EXPECT_NE(research.currency, Currency::Energy) << research.Id();
+        EXPECT_NE(ToString(research.currency), ToString(Currency::Energy)) << research.Id();
         if (research.queue <= firstLab) {
-            EXPECT_EQ(research.currency, Currency::Money) << research.Id();
+            EXPECT_EQ(ToString(research.currency), ToString(Currency::Money)) << research.Id();
         }
     }
 }
