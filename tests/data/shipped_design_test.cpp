@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -35,6 +37,61 @@ TEST_F(ShippedDesign, EveryBuildingHasItsPicturesItsUpgradesAndAWayToBeUnlocked)
         EXPECT_TRUE(building.size == Point(1, 1) || building.type == BuildingType::Office);
     }
     EXPECT_LE(db.buildings.FindById("Energy1")->cost, Settings::PLAYER_START_MONEY);
+}
+
+TEST_F(ShippedDesign, OffersEnoughToBuildAndToResearch) {
+    std::map<BuildingType, int> tiers;
+    for (const BuildingData& building : db.buildings.GetBuildings())
+        tiers[building.type] = std::max(tiers[building.type], building.tier);
+    EXPECT_GE(db.buildings.GetBuildings().size(), 24u);
+    EXPECT_EQ(tiers.size(), 8u);
+    for (const BuildingType kind : {BuildingType::Research, BuildingType::Battery, BuildingType::Office,
+                                    BuildingType::OreConverter, BuildingType::Ship})
+        EXPECT_GE(tiers[kind], 3) << ToString(kind);
+    for (const char* id : {"Office1", "Research1", "OreConverter1", "Refiller1"})
+        EXPECT_NE(db.buildings.FindById(id), nullptr) << id;
+    EXPECT_TRUE(std::ranges::any_of(db.buildings.GetBuildings(), [](const BuildingData& building) {
+        return building.type == BuildingType::Office && building.size == Point(2, 1);
+    }));
+    EXPECT_EQ(db.maxEnergyStore, EngNotation(200, 0));
+
+    const auto& researches = db.researches.GetResearches();
+    EXPECT_GE(researches.size(), 20u);
+    EXPECT_GT(std::ranges::max(researches, {}, &ResearchData::queue).queue, 10);
+    EXPECT_EQ(std::ranges::count(researches, ResearchType::Refill, &ResearchData::type), 1);
+    // Science needs a lab, so everything up to the first lab is paid in money; energy pays for nothing.
+    const int firstLab = db.researches.GetResearch("Research1")->queue;
+    for (const ResearchData& research : researches) {
+        EXPECT_NE(ToString(research.currency), ToString(Currency::Energy)) << research.Id();
+        if (research.queue <= firstLab) {
+            EXPECT_EQ(ToString(research.currency), ToString(Currency::Money)) << research.Id();
+        }
+    }
+}
+
+TEST_F(ShippedDesign, StationsTakeManyIrregularShapesWithObstacles) {
+    std::set<int> used;
+    for (const auto& level : db.maps.Maps())
+        for (const StationInfo& slot : level->stations)
+            used.insert(slot.templateId);
+    EXPECT_EQ(db.maps.Maps().size(), 3u);
+
+    std::set<std::pair<int, std::vector<bool>>> shapes;
+    for (const int id : used) {
+        const TemplateData& shape = *db.templates.FindTemplate(id);
+        SCOPED_TRACE(shape.name);
+        std::vector<bool> ground;
+        int obstacles = 0;
+        for (int y = 0; y < shape.height; ++y)
+            for (int x = 0; x < shape.width; ++x) {
+                ground.push_back(shape.GetGroundAt({x, y}));
+                obstacles += shape.GetObstacleAt({x, y}) != ObstacleType::None;
+            }
+        EXPECT_GT(std::ranges::count(ground, false), 0) << "a plain rectangle";
+        EXPECT_GT(obstacles, 0);
+        shapes.emplace(shape.width, ground);
+    }
+    EXPECT_GE(shapes.size(), 12u);
 }
 
 TEST_F(ShippedDesign, UpgradesDoNotCompoundAndTheCrewReachesFour) {
