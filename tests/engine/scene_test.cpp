@@ -218,6 +218,11 @@ TEST_F(SceneTest, AnAnimatorShowsFramesInTurnOnSpritesAndImages) {
     }
     EXPECT_THAT(shown, ElementsAre(std::pair(frames[1], frames[0]), std::pair(frames[2], frames[1]),
                                    std::pair(frames[0], frames[1]), std::pair(frames[1], frames[2])));
+
+    // A track without frames leaves its picture as it is.
+    badge.AddComponent<Animator>(AnimationClip{.length = 1, .frames = {{"", {}, 2}}});
+    Frame(0.25);
+    EXPECT_EQ(badge.sprite()->address, frames[2]);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ void Animator::Pose() const {
         if (SceneObject* target = bound.target.get())
             Write(*target, bound.track->channel, bound.rest, Sample(bound.track->keys, time));
     for (const BoundFrames& bound : frames_)
-        if (bound.target)
+        if (bound.target && !bound.sprites.empty())
             ShowFrame(*bound.target, bound.sprites[std::size_t(played * bound.framesPerSecond) % bound.sprites.size()]);
 }
 
