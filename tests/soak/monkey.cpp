@@ -59,6 +59,7 @@ const std::string CONFIG = R"({"google": {"interstitial": 30, "min_version": "0.
 std::string MonkeyReport::Summary() const {
     std::string text =
         fmt::format("{} events, {} frames, {} restarts, {} homecomings\n", events, frames, restarts, homecomings);
+    text += fmt::format("{} files of {} bytes on the disk\n", filesOnDisk, bytesOnDisk);
     text += "States seen:";
     for (const auto& [state, count] : statesSeen)
         text += fmt::format(" {} {},", state, count);
@@ -100,7 +101,7 @@ void Monkey::CheckLevelsOff(const std::vector<std::size_t>& samples) {
 }
 
 MonkeyReport Monkey::Run() {
-    platform.files.contents["save.json"] = ToJson(Veteran({5, 3}, {1, 3}));
+    platform.files.contents["save.json"] = ToJson(Veteran({1, 9}, {1, 6}));
     Start();
     for (report_.events = 0; report_.events < options_.events; ++report_.events) {
         Event();
@@ -198,12 +199,12 @@ void Monkey::CheckAmounts() const {
 
 void Monkey::CheckSaveOnDisk() {
     const auto file = platform.files.contents.find("save.json");
-    if (file == platform.files.contents.end() || file->second == lastSave_)
+    if (file == platform.files.contents.end() || file->second == report_.lastSave)
         return;
-    lastSave_ = file->second;
+    report_.lastSave = file->second;
     PlayerSave save;
     try {
-        save = FromJson<PlayerSave>(lastSave_, "save.json");
+        save = FromJson<PlayerSave>(report_.lastSave, "save.json");
     } catch (const std::exception& error) {
         Fail(fmt::format("The save on the disk cannot be read: {}", error.what()));
     }
@@ -307,8 +308,24 @@ void Monkey::GoHome() {
                          path, picture.string(), DescribeButtons()));
     }
     ++report_.homecomings;
+    ForgetRecords();
     if (!ShowsUpdate())
         report_.memorySamples.push_back(HeapInUse());
+}
+
+void Monkey::ForgetRecords() {
+    // What the fakes note for the tests to read grows without end; a real platform keeps none of it.
+    platform.web.requests.clear();
+    platform.links.opened.clear();
+    platform.notifications.channels.clear();
+    platform.engineAnalytics.events.clear();
+    platform.social.events.clear();
+    platform.attribution.events.clear();
+    platform.store.restoreRequests.clear();
+    report_.filesOnDisk = platform.files.contents.size();
+    report_.bytesOnDisk = 0;
+    for (const auto& [name, content] : platform.files.contents)
+        report_.bytesOnDisk += content.size();
 }
 
 // ---- The events

@@ -41,6 +41,9 @@ struct MonkeyReport {
     std::map<std::string, long> statesSeen;   ///< How often each state was current after an event.
     std::map<std::string, long> errorsLogged; ///< The logged errors, by their first line.
     std::vector<std::size_t> memorySamples;   ///< Bytes in use, at each homecoming.
+    std::string lastSave;                     ///< The save on the disk at the end.
+    std::size_t filesOnDisk = 0;
+    std::size_t bytesOnDisk = 0;
 
     std::string Summary() const;
 };
@@ -69,6 +72,7 @@ private:
     void Check();
     void GoHome();
     void AnswerThePlatform();
+    void ForgetRecords();
     [[noreturn]] void Fail(const std::string& what);
 
     // The events.
@@ -104,7 +108,6 @@ private:
     MonkeyReport report_;
     Disk disk_ = Disk::Sound;
     Network network_ = Network::Up;
-    std::string lastSave_;
     std::size_t checkedMessages_ = 0;
     std::string lastEvent_;
 };

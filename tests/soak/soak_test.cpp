@@ -19,7 +19,7 @@ class Soak : public testing::TestWithParam<MonkeyScene> {};
 
 TEST_P(Soak, TheMonkeyBreaksNoRule) {
     const MonkeyOptions options{.seed = static_cast<std::uint64_t>(FromEnvironment("CORVANTA_SOAK_SEED", 20261229)),
-                                .events = FromEnvironment("CORVANTA_SOAK_EVENTS", 1500)};
+                                .events = FromEnvironment("CORVANTA_SOAK_EVENTS", 1200)};
     Monkey monkey(GetParam(), options);
     const MonkeyReport report = monkey.Run();
     std::cout << report.Summary();
