@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <set>
 
@@ -53,8 +54,16 @@ bool HasAncestorNamed(const SceneObject& object, std::string_view name) {
 std::string FirstLine(const std::string& text) { return text.substr(0, std::min(text.find('\n'), std::size_t{160})); }
 
 const std::string CONFIG = R"({"google": {"interstitial": 30, "min_version": "0.0.1"}})";
+const std::string OUTDATING_CONFIG = R"({"google": {"min_version": "999.0.0"}})";
 
 } // namespace
+
+std::string Fixture(const std::string& name) {
+    std::ifstream file(std::filesystem::path(CORVANTA_SOAK_FIXTURES) / name);
+    if (!file)
+        throw std::runtime_error("No fixture " + name);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 std::string MonkeyReport::Summary() const {
     std::string text =
@@ -100,8 +109,17 @@ void Monkey::CheckLevelsOff(const std::vector<std::size_t>& samples) {
                                              middle / 1048576.0, last / 1048576.0));
 }
 
+std::string Monkey::AnySave() {
+    switch (Below(4)) {
+    case 0: return ToJson(Veteran({1, 9}, {1, 6}));
+    case 1: return Fixture("played_save.json");
+    case 2: return Fixture("late_save.json");
+    default: return ToJson(NewGame());
+    }
+}
+
 MonkeyReport Monkey::Run() {
-    platform.files.contents["save.json"] = ToJson(Veteran({1, 9}, {1, 6}));
+    platform.files.contents["save.json"] = AnySave();
     Start();
     for (report_.events = 0; report_.events < options_.events; ++report_.events) {
         Event();
@@ -138,17 +156,12 @@ void Monkey::Event() {
         const char* name;
     };
     static constexpr Weighted EVENTS[]{
-        {30, &Monkey::TapAnywhere, "tap anywhere"},
-        {30, &Monkey::TapSomething, "tap a button"},
-        {10, &Monkey::DragAnywhere, "drag"},
-        {5, &Monkey::PinchAnywhere, "pinch"},
-        {4, &Monkey::PressSomeKey, "key"},
-        {12, &Monkey::LetTimePass, "wait"},
-        {3, &Monkey::GoAway, "go away"},
-        {2, &Monkey::MoveClock, "move the clock"},
-        {2, &Monkey::BreakDisk, "disk"},
-        {2, &Monkey::BreakNetwork, "network"},
-        {1, &Monkey::RestartApp, "restart"},
+        {30, &Monkey::TapAnywhere, "tap anywhere"}, {30, &Monkey::TapSomething, "tap a button"},
+        {10, &Monkey::TapTheMap, "tap the map"},    {10, &Monkey::DragAnywhere, "drag"},
+        {5, &Monkey::PinchAnywhere, "pinch"},       {4, &Monkey::PressSomeKey, "key"},
+        {12, &Monkey::LetTimePass, "wait"},         {3, &Monkey::GoAway, "go away"},
+        {2, &Monkey::MoveClock, "move the clock"},  {2, &Monkey::BreakDisk, "disk"},
+        {2, &Monkey::BreakNetwork, "network"},      {1, &Monkey::RestartApp, "restart"},
     };
     static const int TOTAL = std::accumulate(std::begin(EVENTS), std::end(EVENTS), 0,
                                              [](int sum, const Weighted& event) { return sum + event.weight; });
@@ -195,6 +208,7 @@ void Monkey::CheckAmounts() const {
     check("The money", game.GetPlayerMoney());
     check("The most money", game.GetPlayerMaxMoney());
     check("The science", game.GetPlayerScience());
+    check("The energy", game.GetPlayerEnergy());
 }
 
 void Monkey::CheckSaveOnDisk() {
@@ -215,6 +229,7 @@ void Monkey::CheckSaveOnDisk() {
     check("money", save.economic.money);
     check("most money", save.economic.maxMoney);
     check("science", save.economic.science);
+    check("energy", save.economic.energy);
     for (const ObstacleToolSave& tool : save.inventory.tools)
         if (tool.count < 0)
             Fail(fmt::format("The save holds {} tools of a kind", tool.count));
@@ -340,6 +355,14 @@ TimeSpan Monkey::AnySpan(double maxDays) {
 
 void Monkey::TapAnywhere() { TapAt(AnyPoint()); }
 
+void Monkey::TapTheMap() {
+    // Near the first stations, where the buildings and the obstacles are.
+    if (GameKeeper::TryInstance() == nullptr || GameKeeper::Instance().Logic() == nullptr ||
+        Scene::Instance().camera() == nullptr)
+        return TapAnywhere();
+    TapCell({12 + Below(14), 14 + Below(18)});
+}
+
 void Monkey::TapSomething() {
     const std::vector<Widget*> buttons = ReachableButtons();
     if (buttons.empty())
@@ -387,7 +410,8 @@ void Monkey::BreakDisk() {
 }
 
 void Monkey::BreakNetwork() {
-    network_ = static_cast<Network>(Below(4));
+    // Now and then the remote configuration asks for a newer version, and the app is stuck until it restarts.
+    network_ = Chance(0.03) ? Network::Outdating : static_cast<Network>(Below(4));
     platform.ads.loadError = platform.ads.displayError = std::nullopt;
     if (Chance(0.3))
         (Chance(0.5) ? platform.ads.loadError : platform.ads.displayError) = 2;
@@ -397,6 +421,9 @@ void Monkey::BreakNetwork() {
         platform.web.respond = [](const WebRequest& request) {
             return WebResponse::FromStatus(200, request.url.find("config") != std::string::npos ? CONFIG : "{}");
         };
+        break;
+    case Network::Outdating:
+        platform.web.respond = [](const WebRequest&) { return WebResponse::FromStatus(200, OUTDATING_CONFIG); };
         break;
     case Network::Failing:
         platform.web.respond = [](const WebRequest&) { return WebResponse::FromStatus(503, "Busy"); };
@@ -418,6 +445,8 @@ void Monkey::RestartApp() {
         platform.preferences.LoseUnsaved();
     if (Chance(0.05))
         platform.files.contents.clear(); // A new device.
+    else if (Chance(0.05))
+        platform.files.contents["save.json"] = AnySave();
     platform.clock.Advance(AnySpan(45));
     Start();
 }

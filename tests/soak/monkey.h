@@ -21,6 +21,9 @@
 
 namespace corvanta {
 
+/// The text of a file in tests/soak/fixtures.
+std::string Fixture(const std::string& name);
+
 /// Where the monkey plays, and the screen it must always be able to get back to.
 struct MonkeyScene {
     SceneKind kind;
@@ -63,7 +66,7 @@ public:
 
 private:
     enum class Disk { Sound, Flaky, Broken };
-    enum class Network { Down, Up, Failing, Garbled };
+    enum class Network { Down, Up, Failing, Garbled, Outdating };
 
     void Frame(double seconds = FRAME) override;
 
@@ -78,6 +81,7 @@ private:
     // The events.
     void TapAnywhere();
     void TapSomething();
+    void TapTheMap();
     void DragAnywhere();
     void PinchAnywhere();
     void PressSomeKey();
@@ -96,6 +100,7 @@ private:
     void CheckAmounts() const;
     void CheckSaveOnDisk();
 
+    std::string AnySave();
     Vec2 AnyPoint();
     TimeSpan AnySpan(double maxDays);
     double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(random_); }

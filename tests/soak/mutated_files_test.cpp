@@ -21,11 +21,6 @@ namespace {
 
 constexpr long DEFAULT_COUNT = 300;
 
-std::string Fixture(const std::string& name) {
-    std::ifstream file(std::filesystem::path(CORVANTA_SOAK_FIXTURES) / name);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 /// Fails at an exception or an assert in the log.
 void ExpectNoFault(const LogRecorder& log, const std::string& input) {
     for (const LogMessage& message : log.messages())
@@ -41,7 +36,8 @@ TEST(MutatedSave, IsRefusedOrPlayed) {
     keeper.OnProfilesLoaded(Profiles::Load());
     keeper.db()->Init();
 
-    const std::string corpus[]{ToJson(NewGame()), ToJson(GameDriver::Veteran()), Fixture("played_save.json")};
+    const std::string corpus[]{ToJson(NewGame()), ToJson(GameDriver::Veteran()), Fixture("played_save.json"),
+                               Fixture("late_save.json")};
     Mutator mutator(7);
     int played = 0;
     for (long input = MutationCount(DEFAULT_COUNT); input > 0; --input) {
@@ -128,6 +124,35 @@ TEST(MutatedPreferences, AreReadOrSetAsideAndSurviveARoundTrip) {
         again.Save();
         EXPECT_EQ(files.contents.at("preferences.json"), written) << text;
         ExpectNoFault(log, text);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST(MutatedPreferences, LetTheGameStart) {
+    // The whole game is slow to start, so it gets one in twenty of the inputs.
+    GameDriver game;
+    {
+        FilePreferences preferences(game.platform.files);
+        game.EnterMap(GameDriver::Veteran());
+        game.Tap("BottomBar/menu");
+        game.Tap("Menu/en");
+        game.Wait(2);
+        game.Quit();
+    }
+    const std::string corpus[]{game.platform.files.contents.at("preferences.json")};
+    Mutator mutator(17);
+    for (long input = MutationCount(DEFAULT_COUNT) / 20; input > 0; --input) {
+        const std::string text = mutator.Mutate(corpus);
+        game.platform.files.contents["preferences.json"] = text;
+        game.log.Clear();
+        {
+            FilePreferences preferences(game.platform.files);
+            EXPECT_NO_THROW(game.EnterMap()) << text;
+            game.Wait(1);
+            game.Quit();
+        }
+        ExpectNoFault(game.log, text);
         if (HasFailure())
             return;
     }
