@@ -387,14 +387,28 @@ void Monkey::PressSomeKey() {
 }
 
 void Monkey::LetTimePass() {
+    if (Chance(0.05))
+        return Frame(Chance(0.5) ? 0 : Uniform(2, 10)); // A hitch.
     static constexpr double FRAMES[]{FRAME, 0.1, 0.5};
     Wait(Uniform(0.05, Chance(0.1) ? 30 : 3), FRAMES[Below(3)]);
 }
 
-void Monkey::GoAway() { Suspend(AnySpan(45)); }
+void Monkey::GoAway() {
+    // Now and then with a finger still down.
+    const bool holding = Chance(0.2);
+    const Vec2 finger = AnyPoint();
+    if (holding)
+        Press(finger);
+    Suspend(AnySpan(45));
+    if (holding)
+        Release(finger);
+}
 
 void Monkey::MoveClock() {
-    platform.clock.Advance(AnySpan(10));
+    if (Chance(0.3))
+        platform.clock.zoneOffset = std::chrono::minutes(15 * (Below(105) - 48)); // From -12 to +14 hours.
+    else
+        platform.clock.Advance(AnySpan(10));
     Frame();
 }
 
