@@ -66,6 +66,24 @@ TEST(MutatedSave, IsRefusedOrPlayed) {
     EXPECT_GT(played, 0);
 }
 
+TEST(MutatedSave, LetsTheGameStart) {
+    // The whole game is slow to start, so it gets one in twenty of the inputs.
+    GameDriver game;
+    const std::string corpus[]{Fixture("played_save.json"), Fixture("late_save.json")};
+    Mutator mutator(19);
+    for (long input = MutationCount(DEFAULT_COUNT) / 20; input > 0; --input) {
+        const std::string text = mutator.Mutate(corpus);
+        game.platform.files.contents = {{"save.json", text}};
+        game.log.Clear();
+        EXPECT_NO_THROW(game.EnterMap()) << text;
+        game.Wait(1);
+        game.Quit();
+        ExpectNoFault(game.log, text);
+        if (HasFailure())
+            return;
+    }
+}
+
 class MutatedConfig : public ServicesTest {};
 
 TEST_F(MutatedConfig, IsRefusedOrApplied) {
