@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <numeric>
 #include <set>
 
@@ -86,7 +87,7 @@ std::string MonkeyReport::Summary() const {
 }
 
 Monkey::Monkey(MonkeyScene scene, MonkeyOptions options)
-    : scene_(std::move(scene)), options_(options), random_(options.seed) {}
+    : scene_(std::move(scene)), options_(options), random_(options.seed), platformRandom_(~options.seed) {}
 
 std::size_t Monkey::HeapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -173,6 +174,9 @@ void Monkey::Event() {
             lastEvent_ = event.name;
             (this->*event.action)();
             ++report_.statesSeen[currentState()];
+            if (options_.trace)
+                std::clog << report_.events << ' ' << event.name << " -> " << currentState() << ' '
+                          << std::mt19937_64(random_)() % 1000 << '\n';
             return;
         }
 }
@@ -418,7 +422,7 @@ void Monkey::BreakDisk() {
         platform.files.shouldFail = nullptr;
     else
         platform.files.shouldFail = [this](std::string_view, const std::string&) {
-            return disk_ == Disk::Broken || Chance(0.3);
+            return disk_ == Disk::Broken || std::bernoulli_distribution(0.3)(platformRandom_);
         };
     Frame();
 }
@@ -444,7 +448,8 @@ void Monkey::BreakNetwork() {
         break;
     case Network::Garbled:
         platform.web.respond = [this](const WebRequest&) {
-            std::string text = CONFIG.substr(0, Below(static_cast<int>(CONFIG.size())));
+            std::string text =
+                CONFIG.substr(0, std::uniform_int_distribution<std::size_t>(0, CONFIG.size())(platformRandom_));
             return WebResponse::FromStatus(200, text);
         };
         break;

@@ -34,6 +34,7 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     long events = 1000;
     long eventsBetweenHomecomings = 150;
+    bool trace = false; ///< Writes every event and the state it led to on standard error.
 };
 
 struct MonkeyReport {
@@ -110,6 +111,8 @@ private:
     MonkeyScene scene_;
     MonkeyOptions options_;
     std::mt19937_64 random_;
+    /// For the disk's and the network's answers, whose number depends on the game, so that the events stay the same.
+    std::mt19937_64 platformRandom_;
     MonkeyReport report_;
     Disk disk_ = Disk::Sound;
     Network network_ = Network::Up;

@@ -1,5 +1,5 @@
 // The monkey in each scene. A short run by default; CORVANTA_SOAK_EVENTS sets another length, and CORVANTA_SOAK_SEED
-// another seed, to replay a failure or to soak for a long while.
+// another seed, to replay a failure or to soak for a long while; CORVANTA_SOAK_TRACE=1 writes every event.
 #include "soak/monkey.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ class Soak : public testing::TestWithParam<MonkeyScene> {};
 
 TEST_P(Soak, TheMonkeyBreaksNoRule) {
     const MonkeyOptions options{.seed = static_cast<std::uint64_t>(FromEnvironment("CORVANTA_SOAK_SEED", 20261229)),
-                                .events = FromEnvironment("CORVANTA_SOAK_EVENTS", 1200)};
+                                .events = FromEnvironment("CORVANTA_SOAK_EVENTS", 1200),
+                                .trace = FromEnvironment("CORVANTA_SOAK_TRACE", 0) != 0};
     Monkey monkey(GetParam(), options);
     const MonkeyReport report = monkey.Run();
     std::cout << report.Summary();
