@@ -28,6 +28,7 @@ TEST_P(Soak, TheMonkeyBreaksNoRule) {
     EXPECT_GT(report.homecomings, options.events / options.eventsBetweenHomecomings);
 }
 
+// A scene is one line: its kind, and the class of the state at its root, which every screen must lead back to.
 INSTANTIATE_TEST_SUITE_P(Scenes, Soak, testing::Values(MonkeyScene{SceneKind::Game, "MapState"}),
                          [](const testing::TestParamInfo<MonkeyScene>& scene) { return NameOf(scene.param.kind); });
 
