@@ -132,6 +132,29 @@ TEST_F(SaveFile, AnUnreadableFileBlocksSavingUntilItCanBeMoved) {
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, ToJson(save)), Pair("save.json.bad", "damaged")));
 }
 
+TEST_F(SaveFile, AReadThatTheDiskFailsLeavesTheFileInPlace) {
+    // Once: a second try reads the game.
+    disk[FILE_NAME] = AtStage(4);
+    int reads = 0;
+    platform.files.shouldFail = [&](auto operation, auto) { return operation == "Read" && reads++ == 0; };
+    EXPECT_EQ(keeper.Save().tutorial.stage, 4);
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
+
+    // For good: the run plays a new game, and nothing is written over the file while it cannot be read.
+    FakeKeeper run;
+    platform.files.shouldFail = [](auto operation, auto) { return operation == "Read"; };
+    EXPECT_EQ(run.Save().tutorial.stage, 0);
+    run.SetPlayerSave(save);
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
+    EXPECT_EQ(run.diskFullDialogs, 2);
+
+    // Once it reads again, it is kept before the run's game takes its place.
+    platform.files.shouldFail = nullptr;
+    run.SetPlayerSave(save);
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, ToJson(save)), Pair("save.json.bad", AtStage(4))));
+    log.Clear();
+}
+
 TEST_F(SaveFile, AResetKeepsWhatWasPaidForAndAFullOneNothing) {
     PlayerSave expected = NewGame();
     expected.economic.premiumLevel = 3;

@@ -7,6 +7,9 @@
 namespace corvanta {
 namespace {
 
+/// A disk that fails now and then fails a read as well; one failure says nothing about the file.
+constexpr int READ_ATTEMPTS = 3;
+
 /// Nothing for a missing file; throws for an unreadable one.
 std::optional<PlayerSave> Read(const std::string& name) {
     Files& files = Files::Instance();
@@ -30,15 +33,22 @@ PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) 
 }
 
 std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
-    try {
-        std::optional<PlayerSave> save = Read(name);
-        duties_[name] = BeforeWriting::Nothing;
-        return save;
-    } catch (const std::runtime_error& error) {
-        Log::Error("The save cannot be read: {}", error.what());
-        TrySetAside(name, BeforeWriting::Move);
-        return std::nullopt;
-    }
+    for (int attempt = 1;; ++attempt)
+        try {
+            std::optional<PlayerSave> save = Read(name);
+            duties_[name] = BeforeWriting::Nothing;
+            return save;
+        } catch (const FileError& error) {
+            if (attempt < READ_ATTEMPTS)
+                continue;
+            Log::Error("The save cannot be read from the disk, and will not be written over: {}", error.what());
+            duties_[name] = BeforeWriting::Reread;
+            return std::nullopt;
+        } catch (const std::runtime_error& error) {
+            Log::Error("The save cannot be read: {}", error.what());
+            TrySetAside(name, BeforeWriting::Move);
+            return std::nullopt;
+        }
 }
 
 std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
@@ -60,9 +70,23 @@ void SaveFiles::Write(const std::string& name, const std::string& json) {
     Files::Instance().WriteSafely(name, json);
 }
 
+bool SaveFiles::IsDamaged(const std::string& name) {
+    try {
+        Read(name);
+        return false;
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
 void SaveFiles::SetAside(const std::string& name) {
     Files& files = Files::Instance();
     BeforeWriting& duty = duties_[name];
+    // Throws while the disk still fails. A file that reads now holds a game that this run never loaded: it is kept.
+    if (duty == BeforeWriting::Reread)
+        duty = IsDamaged(name) ? BeforeWriting::Move : BeforeWriting::Copy;
     if (duty != BeforeWriting::Nothing && files.Exists(name)) {
         const std::string aside = duty == BeforeWriting::Move ? files.MoveAside(name) : files.CopyAside(name);
         Log::Warning("The save is kept as {}", files.PathOf(aside));
