@@ -41,8 +41,12 @@ void MapUI::Show() {
     window().world().SetShown(true);
 }
 
+// The bars go with the map: the developer's screens, which follow it, have none.
 void MapUI::Hide() {
     ScreenUI::Hide();
+    SharedUI::Instance().SetActive(false);
+    SharedTopUI::Instance().SetActive(false);
+    RightPanelUI::Instance().SetActive(false);
     window().world().SetShown(false);
 }
 

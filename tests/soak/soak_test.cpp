@@ -29,7 +29,9 @@ TEST_P(Soak, TheMonkeyBreaksNoRule) {
 }
 
 // A scene is one line: its kind, and the class of the state at its root, which every screen must lead back to.
-INSTANTIATE_TEST_SUITE_P(Scenes, Soak, testing::Values(MonkeyScene{SceneKind::Game, "MapState"}),
+INSTANTIATE_TEST_SUITE_P(Scenes, Soak,
+                         testing::Values(MonkeyScene{SceneKind::Game, "MapState"},
+                                         MonkeyScene{SceneKind::Developer, "StartupState"}),
                          [](const testing::TestParamInfo<MonkeyScene>& scene) { return NameOf(scene.param.kind); });
 
 TEST(MemoryLevel, IsToldFromGrowth) {

@@ -44,8 +44,9 @@ std::optional<double> ParseFinite(std::string_view text) {
 void SaveDesign() {
     try {
         States::Instance().SaveDB();
-    } catch (const std::exception& failure) {
-        Log::Exception(failure);
+    } catch (const std::runtime_error& failure) {
+        // A full or broken disk, which the designer can mend and then save again.
+        Log::Error("The design could not be saved: {}", failure.what());
     }
 }
 

@@ -133,6 +133,11 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     EXPECT_EQ(States::Instance().Logic(), nullptr);
     Wait(0.5);
     EXPECT_EQ(TextOf("Startup/profileName"), profiles().current);
+
+    // The game's bars stay behind with the game: the editor has none, and no shop to open without a session.
+    Tap("levels");
+    EXPECT_FALSE(Sees("RightPanel/shop"));
+    EXPECT_FALSE(Sees("TopBar"));
 }
 
 TEST_F(EditorsTest, ProfilesAreAddedRenamedSwitchedAndRemoved) {
