@@ -7,7 +7,8 @@
 #   desktop      the options, no display, a second copy on one data folder, resizing, full screen and SIGTERM
 #   kills        kills the game COUNT times (5 unless given) while it saves; it always starts again on its last or
 #                next-to-last save
-#   start-up     prints how long a returning player who skips the video waits for the map (COUNT runs, 5 unless given)
+#   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
+#                of COUNT runs, 5 unless given)
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -15,7 +16,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,14p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,15p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -140,6 +141,7 @@ expect_clean_end() { # HOW
     ((status == 0)) || fail "after $1 the game exited with $status"
     grep -qE 'runtime error|Sanitizer' "$work/stderr" && fail "after $1 a sanitizer spoke"
     logged "Application quit" || fail "after $1 the game did not say goodbye in its log"
+    ! grep -F ' Error: ' "$log" || fail "the game logged an error before $1"
 }
 
 kill_game() {
@@ -345,7 +347,7 @@ check_kills() {
         stop "$tapper"
         ((++kills))
 
-        grep -F ' Error: ' "$log" && fail "kill $kills: the game logged an error on its way to being killed"
+        ! grep -F ' Error: ' "$log" || fail "kill $kills: the game logged an error on its way to being killed"
         mapfile -t saves < <(logged_saves)
         ((${#saves[@]} >= 1)) || fail "kill $kills: the log shows no save read at the start"
         local file
@@ -365,11 +367,10 @@ check_kills() {
     wait_until 60 "the map was entered after the last kill" logged "MapState OnEnter"
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM after the kills"
-    grep -F ' Error: ' "$log" && fail "after the last kill the game logged an error"
     echo "Killed $kills times: $last on the last save, $before_last on the one before it, $unsaved before any save"
 }
 
-# Seconds from the start to the map for a returning player, who skips the video with a key at once.
+# Seconds from the start until a returning player, who skips the video with a tap at once, sees the map uncovered.
 check_start_up() {
     start_display
     local run times=()
@@ -379,19 +380,19 @@ check_start_up() {
         local start
         start=$(date +%s.%N)
         start_game
-        await_window
-        xdotool mousemove --window "$window" 270 480 click 1
-        until logged "MapState OnEnter"; do
-            logged "LoadingWindow::Input.anyKeyDown" || xdotool mousemove --window "$window" 270 480 click 1
+        wait_until 30 "the window opened" find_window
+        until logged "Loading curtain closed"; do
+            logged "LoadingWindow::Input.anyKeyDown" || tap "${MIDDLE[@]}"
             has_ended && fail "the game ended before the map"
-            sleep 0.01
+            awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { exit !(b - a > 30) }' && fail "no map within 30 s"
+            sleep 0.005
         done
         times+=("$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')")
         kill -TERM "$game_pid"
         expect_clean_end "SIGTERM"
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { m = t[int((NR + 1) / 2)];
-        printf "%-62s%10.2f %-8s %-18s%s\n", "Start to the map, video skipped (median of " NR ")", m, "s", "at most 3",
+        printf "%-62s%10.2f %-8s %-18s%s\n", "Start to the map, the video skipped (median of " NR ")", m, "s", "at most 3",
                m <= 3 ? "met" : "MISSED" }'
 }
 
