@@ -4,7 +4,8 @@
 # Usage: real_game.sh PROGRAM CHECK [COUNT]
 #   first-plant  a new player taps through the intro and the tutorial's welcome, builds a plant and closes the
 #                window; the plant is in save.json
-#   desktop      the options, no display, a second copy on one data folder, resizing, full screen and SIGTERM
+#   desktop      the options, no display, a second copy on one data folder, resizing, full screen, a low screen,
+#                SIGTERM and closing the window
 #   kills        kills the game COUNT times (5 unless given) while it saves; it always starts again on its last or
 #                next-to-last save
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
@@ -16,7 +17,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,15p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,16p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -85,14 +86,15 @@ has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # --- The display --------------------------------------------------------------------------------------------------
 
-start_display() {
+start_display() { # [SIZE]: 1280x1024 unless given
+    local size=${1:-1280x1024} first last
     read -r first last <<<"${CORVANTA_TEST_DISPLAYS:-100 199}"
     command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fail "Xvfb and xdotool are needed (scripts/test installs them)"
     local number
     for ((number = first; number <= last; ++number)); do
         # A lock whose process has gone is no obstacle: the server removes it.
         [[ -e /tmp/.X$number-lock ]] && kill -0 "$(tr -d ' ' <"/tmp/.X$number-lock")" 2>/dev/null && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         display_pid=$!
         export DISPLAY=:$number
         local tries
@@ -265,6 +267,19 @@ check_second_copy() {
     kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
 }
 
+# SIGTERM the moment the game has made its data folder, long before its window is there.
+check_early_sigterm() {
+    rm -rf "$folder"
+    start_game
+    local deadline=$((SECONDS + 30))
+    until [[ -d $folder ]]; do
+        ((SECONDS < deadline)) && ! has_ended || fail "the game made no data folder"
+        sleep 0.001
+    done
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM as it started"
+}
+
 # expect_portrait NAME WIDTH HEIGHT: resizes the window and looks at where the picture lies
 expect_portrait() {
     local name=$1 width=$2 height=$3
@@ -297,6 +312,7 @@ check_desktop() {
     check_no_display
 
     start_display
+    check_early_sigterm
     write_returning_save
     start_game
     await_window
@@ -313,7 +329,16 @@ check_desktop() {
 
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM"
-    echo "The options, no display, a second copy, resizing, full screen and SIGTERM behave"
+
+    # On a low screen the window opens as tall as fits, title bar and all, and still in portrait.
+    stop "$display_pid" TERM
+    start_display 1024x600
+    start_game
+    await_window
+    window_is 310 552 || fail "on a 1024 x 600 screen the window opened at $WIDTH x $HEIGHT, not 310 x 552"
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window"
+    echo "The options, no display, a second copy, resizing, full screen, a low screen, SIGTERM and closing behave"
 }
 
 # The saves that the last run logged, one a line, after the one that it read at the start.
