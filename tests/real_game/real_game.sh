@@ -395,10 +395,11 @@ check_kills() {
     echo "Killed $kills times: $last on the last save, $before_last on the one before it, $unsaved before any save"
 }
 
-# Seconds from the start until a returning player, who skips the video with a tap at once, sees the map uncovered.
+# Seconds from the start until a returning player, who skips the video with a tap at once, is on the map, and until
+# the loading curtain has closed over it, which it does with a pause of its own.
 check_start_up() {
     start_display
-    local run times=()
+    local run entered=() uncovered=()
     for ((run = 0; run < count; ++run)); do
         rm -rf "$folder"
         write_returning_save
@@ -406,19 +407,39 @@ check_start_up() {
         start=$(date +%s.%N)
         start_game
         wait_until 30 "the window opened" find_window
-        until logged "Loading curtain closed"; do
+        until logged "MapState OnEnter"; do
             logged "LoadingWindow::Input.anyKeyDown" || tap "${MIDDLE[@]}"
             has_ended && fail "the game ended before the map"
-            awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { exit !(b - a > 30) }' && fail "no map within 30 s"
-            sleep 0.005
+            since "$start" 30 && fail "no map within 30 s"
+            sleep 0.002
         done
-        times+=("$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')")
+        entered+=("$(since "$start")")
+        until logged "Loading curtain closed"; do
+            since "$start" 30 && fail "the loading curtain stayed for 30 s"
+            sleep 0.002
+        done
+        uncovered+=("$(since "$start")")
         kill -TERM "$game_pid"
         expect_clean_end "SIGTERM"
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { m = t[int((NR + 1) / 2)];
-        printf "%-62s%10.2f %-8s %-18s%s\n", "Start to the map, the video skipped (median of " NR ")", m, "s", "at most 3",
-               m <= 3 ? "met" : "MISSED" }'
+    print_median "Start to the map, the video skipped" 3 "${entered[@]}"
+    print_median "Start to the map uncovered by the loading curtain" 3 "${uncovered[@]}"
+}
+
+since() { # START [LIMIT]: prints the seconds since START, or with a LIMIT tells whether they are more
+    if (($# == 1)); then
+        awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'
+    else
+        awk -v a="$1" -v b="$(date +%s.%N)" -v limit="$2" 'BEGIN { exit !(b - a > limit) }'
+    fi
+}
+
+print_median() { # NAME TARGET SECONDS...: a line in the form of the benchmarks' figures
+    local name=$1 target=$2
+    shift 2
+    printf '%s\n' "$@" | sort -n | awk -v name="$name (median of $#)" -v target="$target" '{ t[NR] = $1 }
+        END { m = t[int((NR + 1) / 2)];
+              printf "%-62s%10.2f %-8s %-18s%s\n", name, m, "s", "at most " target, m <= target ? "met" : "MISSED" }'
 }
 
 case $check in
