@@ -53,6 +53,7 @@ finish() {
     fi
 }
 trap finish EXIT
+trap 'exit 143' TERM INT HUP
 
 fail() {
     echo "FAILED ($check): $*" >&2
@@ -144,6 +145,9 @@ expect_clean_end() { # HOW
     grep -qE 'runtime error|Sanitizer' "$work/stderr" && fail "after $1 a sanitizer spoke"
     logged "Application quit" || fail "after $1 the game did not say goodbye in its log"
     ! grep -F ' Error: ' "$log" || fail "the game logged an error before $1"
+    # Only warnings and errors reach the terminal; the sound library's complaints about a missing card are its own.
+    [[ ! -s $work/stdout ]] || fail "the game wrote to its standard output: $(head -c 300 "$work/stdout")"
+    ! grep -vE '^(Warning|Error): |^ALSA lib ' "$work/stderr" || fail "the game wrote more than warnings to the terminal"
 }
 
 kill_game() {
@@ -318,7 +322,7 @@ check_desktop() {
     await_window
     check_second_copy
     tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
-    wait_until 60 "the map was entered" logged "MapState OnEnter"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
     window_is 540 960 || fail "the window opened at $WIDTH x $HEIGHT, not 540 x 960"
 
     expect_portrait tall 540 960
