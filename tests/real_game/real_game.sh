@@ -172,15 +172,19 @@ tap_y() { picture | awk -v v="$1" '{ printf "%d", $2 + v * $3 }'; }
 
 tap() { xdotool mousemove --window "$window" "$(tap_x "$1")" "$(tap_y "$2")" click 1; } # X Y
 
-# tap_until SECONDS DESCRIPTION X Y COMMAND...: taps there until the command succeeds, as an impatient player would
+# tap_until SECONDS DESCRIPTION X Y COMMAND...: taps there until the command succeeds. Like a player it gives each tap
+# a while to work before it taps again, since a second tap on some buttons undoes the first.
 tap_until() {
     local seconds=$1 what=$2 x=$3 y=$4
     shift 4
-    local deadline=$((SECONDS + seconds))
+    local deadline=$((SECONDS + seconds)) patience
     until "$@"; do
         ((SECONDS < deadline)) || fail "$what did not happen within $seconds s of tapping at ($x, $y)"
         tap "$x" "$y"
-        sleep 0.3
+        for ((patience = 0; patience < 40; ++patience)); do
+            "$@" && return 0
+            sleep 0.05
+        done
     done
 }
 
@@ -212,6 +216,7 @@ LETS_GO=(860 1584)      # the tutorial's welcome: "Let's go!"
 LETS_GO_GREEN=(740 1552 75 205 95) # a place on that button beside its text, and its colour
 BUILD=(146 1816)        # the bottom bar's Build
 BUY_FIRST=(862 606)     # the build panel's first plant
+BUY_GREEN=(960 576 75 206 95) # a place on that plant's button beside its price, and its colour
 FREE_CELL=(540 960)     # the cell that the tutorial points at
 APPROVE=(902 1596)      # the marker bar's tick
 MIDDLE=(540 960)
@@ -226,12 +231,13 @@ check_first_plant() {
     wait_until 60 "the map was entered" logged "MapState OnEnter"
 
     wait_until 30 "the tutorial welcomed the player" shows "${LETS_GO_GREEN[@]}"
-    tap_until 10 "the welcome was closed" "${LETS_GO[@]}" logged "tutorial step-100"
-    tap_until 10 "the build panel opened" "${BUILD[@]}" logged "BusBuildingState OnEnter"
-    tap_until 10 "the plant was chosen" "${BUY_FIRST[@]}" logged "MapDrawState OnEnter"
-    sleep 1 # the camera glides to the cell that the tutorial points at
+    tap_until 20 "the welcome was closed" "${LETS_GO[@]}" logged "tutorial step-100"
+    tap_until 20 "the build panel opened" "${BUILD[@]}" logged "BusBuildingState OnEnter"
+    wait_until 20 "the build panel showed its first plant" shows "${BUY_GREEN[@]}"
+    tap_until 20 "the plant was chosen" "${BUY_FIRST[@]}" logged "MapDrawState OnEnter"
+    sleep 1.5 # the camera glides to the cell that the tutorial points at
     tap "${FREE_CELL[@]}"
-    tap_until 10 "the plant was built" "${APPROVE[@]}" logged "MapDrawState OnExit"
+    tap_until 20 "the plant was built" "${APPROVE[@]}" logged "MapDrawState OnExit"
 
     "$closer" "$window" || fail "the window could not be asked to close"
     expect_clean_end "closing the window"
