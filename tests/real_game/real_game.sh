@@ -95,13 +95,18 @@ start_display() { # [SIZE]: 1280x1024 unless given
     for ((number = first; number <= last; ++number)); do
         # A lock whose process has gone is no obstacle: the server removes it.
         [[ -e /tmp/.X$number-lock ]] && kill -0 "$(tr -d ' ' <"/tmp/.X$number-lock")" 2>/dev/null && continue
-        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        # The server writes its number once it is ready; one that finds the number taken ends without a word.
+        : >"$work/display"
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
+            >"$work/xvfb.log" 2>&1 &
         display_pid=$!
-        export DISPLAY=:$number
         local tries
-        for ((tries = 0; tries < 100; ++tries)); do
+        for ((tries = 0; tries < 300; ++tries)); do
             kill -0 "$display_pid" 2>/dev/null || break
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+            if [[ -s $work/display ]]; then
+                export DISPLAY=:$number
+                return 0
+            fi
             sleep 0.05
         done
         stop "$display_pid" TERM # another one took this number first, or it is too slow: try the next
