@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 #include "base/build_info.h"
+#include "desktop/system/quit_signals.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ which is usually ~/.local/share/corvanta.
 
 int main(int argc, char** argv) {
     using namespace corvanta;
+    QuitSignals::Catch();
 
     SceneKind scene = SceneKind::Game;
     for (const std::string_view option : std::span(argv, static_cast<std::size_t>(argc)).subspan(1)) {

@@ -2,6 +2,7 @@
 
 #include "base/build_info.h"
 #include "base/log.h"
+#include "desktop/system/quit_signals.h"
 #include "engine/input/input.h"
 #include "engine/screen.h"
 
@@ -67,6 +68,9 @@ GameWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+    // SIGTERM and SIGINT are the program's own from its start, not only from here on.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     // Left to itself SDL falls back on drivers that show nothing. The variable SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -77,6 +81,8 @@ GameWindow::Video::~Video() { SDL_Quit(); }
 
 GameWindow::GameWindow() : window_(OpenWindow(), SDL_DestroyWindow), renderer_(*window_) {}
 GameWindow::~GameWindow() = default;
+
+bool GameWindow::isClosing() const { return isClosing_ || QuitSignals::HaveArrived(); }
 
 void GameWindow::PumpEvents(int waitMilliseconds) {
     SDL_Event event;

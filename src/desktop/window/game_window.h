@@ -20,7 +20,7 @@ public:
     ~GameWindow();
 
     /// The player has closed it, or the program was told to end.
-    bool isClosing() const { return isClosing_; }
+    bool isClosing() const;
     bool isMinimised() const { return isMinimised_; }
 
     /// Takes in all that has happened since the last call. With nothing to take, waits that long for something.

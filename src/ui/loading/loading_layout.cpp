@@ -1,5 +1,6 @@
 // How the loading screens and the consent dialog look.
 
+#include "base/log.h"
 #include "ui/loading/ascension_loading_state.h"
 #include "ui/loading/gdpr_state.h"
 #include "ui/loading/loading_state.h"
@@ -43,6 +44,7 @@ LoadingCurtain::LoadingCurtain()
       animator_(AddComponent<Animator>(CurtainMoves())) {
     animator_.clipEnded.Subscribe(*this, [this](const std::string& state) {
         if (state == "Complete") {
+            Log::Info("Loading curtain closed");
             SetActive(false);
             OnClosed();
         }

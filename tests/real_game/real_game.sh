@@ -1,0 +1,466 @@
+#!/usr/bin/env bash
+# Plays the real program in a virtual display of its own, with a real mouse, as a player would.
+#
+# Usage: real_game.sh PROGRAM CHECK [COUNT]
+#   first-plant  a new player taps through the intro and the tutorial's welcome, builds a plant and closes the
+#                window; the plant is in save.json
+#   desktop      the options, no display, a second copy on one data folder, resizing, full screen, a low screen,
+#                SIGTERM and closing the window
+#   kills        kills the game COUNT times (5 unless given) while it saves; it always starts again on its last or
+#                next-to-last save
+#   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
+#                of COUNT runs, 5 unless given)
+#
+# Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
+# starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
+# CORVANTA_TEST_SHOTS names a folder to keep the screenshots of the window's sizes in.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+(($# >= 2)) || { sed -n '2,16p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+program=$(realpath "$1")
+check=$2
+count=${3:-5}
+closer=$(dirname "$program")/corvanta-close-window
+
+# Leaks are the in-process tests' business: the system's graphics and bus libraries keep a few to the end.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvanta-real.XXXXXX")
+data=$work/data
+folder=$data/corvanta
+log=$folder/corvanta.log
+display_pid=
+game_pid=
+window=
+
+# --- Housekeeping -------------------------------------------------------------------------------------------------
+
+stop() { # PID [SIGNAL]: ends a process that this script started, and waits for it
+    [[ -n $1 ]] && kill -0 "$1" 2>/dev/null || return 0
+    kill "-${2:-KILL}" "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+finish() {
+    local status=$?
+    stop "$game_pid"
+    stop "$display_pid" TERM # so that it takes its lock file away
+    if ((status == 0)); then
+        rm -rf "$work"
+    else
+        echo "The data folder, the game's output and any screenshot are kept in $work" >&2
+    fi
+}
+trap finish EXIT
+trap 'exit 143' TERM INT HUP
+
+fail() {
+    echo "FAILED ($check): $*" >&2
+    if [[ -n $window ]] && kill -0 "$game_pid" 2>/dev/null; then
+        import -display "$DISPLAY" -window root "$work/failure.png" 2>/dev/null &&
+            echo "The screen at the failure: $work/failure.png" >&2
+    fi
+    if [[ -f $log ]]; then
+        echo "The end of the game's log:" >&2
+        tail -n 15 "$log" | cut -c1-200 >&2
+    fi
+    [[ -s $work/stderr ]] && { echo "The game's own errors:" >&2; tail -n 15 "$work/stderr" >&2; }
+    exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls until the command succeeds, or fails the check
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what did not happen within $seconds s"
+        [[ -z $game_pid ]] || kill -0 "$game_pid" 2>/dev/null || [[ $what == *ended* ]] ||
+            fail "the game ended while waiting until $what"
+        sleep 0.05
+    done
+}
+
+logged() { [[ -f $log ]] && grep -qF -- "$1" "$log"; }
+has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# --- The display --------------------------------------------------------------------------------------------------
+
+start_display() { # [SIZE]: 1280x1024 unless given
+    local size=${1:-1280x1024} first last
+    read -r first last <<<"${CORVANTA_TEST_DISPLAYS:-100 199}"
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fail "Xvfb and xdotool are needed (scripts/test installs them)"
+    local number
+    for ((number = first; number <= last; ++number)); do
+        # A lock whose process has gone is no obstacle: the server removes it.
+        [[ -e /tmp/.X$number-lock ]] && kill -0 "$(tr -d ' ' <"/tmp/.X$number-lock")" 2>/dev/null && continue
+        # The server writes its number once it is ready; one that finds the number taken ends without a word.
+        : >"$work/display"
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset -displayfd 3 3>"$work/display" \
+            >"$work/xvfb.log" 2>&1 &
+        display_pid=$!
+        local tries
+        for ((tries = 0; tries < 300; ++tries)); do
+            kill -0 "$display_pid" 2>/dev/null || break
+            if [[ -s $work/display ]]; then
+                export DISPLAY=:$number
+                return 0
+            fi
+            sleep 0.05
+        done
+        stop "$display_pid" TERM # another one took this number first, or it is too slow: try the next
+    done
+    fail "no free display between :$first and :$last"
+}
+
+# --- The game -----------------------------------------------------------------------------------------------------
+
+# start_game [OPTION...]: starts the game on the data folder, from a working directory of its own
+start_game() {
+    window=
+    rm -f "$log" # what the last run logged must not pass for this one's
+    mkdir -p "$work/elsewhere"
+    (cd "$work/elsewhere" && exec env XDG_DATA_HOME="$data" "$program" "$@" >"$work/stdout" 2>"$work/stderr") &
+    game_pid=$!
+}
+
+# The window that is shown. (SDL may replace the first one it makes when it chooses how to draw.)
+find_window() {
+    window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Corvanta$' 2>/dev/null | head -n 1) &&
+        [[ -n $window ]] && xdotool getwindowgeometry "$window" >/dev/null 2>&1
+}
+
+await_window() { wait_until 30 "the window opened" find_window; }
+
+# end_game: waits for the game to end by itself and returns its status
+end_game() {
+    wait_until 30 "the game ended" has_ended
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    window=
+    return "$status"
+}
+
+expect_clean_end() { # HOW
+    local status=0
+    end_game || status=$?
+    ((status == 0)) || fail "after $1 the game exited with $status"
+    grep -qE 'runtime error|Sanitizer' "$work/stderr" && fail "after $1 a sanitizer spoke"
+    logged "Application quit" || fail "after $1 the game did not say goodbye in its log"
+    ! grep -F ' Error: ' "$log" || fail "the game logged an error before $1"
+    # Only warnings and errors reach the terminal; the sound library's complaints about a missing card are its own.
+    [[ ! -s $work/stdout ]] || fail "the game wrote to its standard output: $(head -c 300 "$work/stdout")"
+    ! grep -vE '^(Warning|Error): |^ALSA lib ' "$work/stderr" || fail "the game wrote more than warnings to the terminal"
+}
+
+kill_game() {
+    kill -KILL "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+    window=
+}
+
+# The portrait picture inside the window: its left and top edge and its scale, in window pixels.
+picture() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || fail "the window $window has gone"
+    eval "$geometry"
+    awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { s = w / 1080 < h / 1920 ? w / 1080 : h / 1920;
+        printf "%.3f %.3f %.5f\n", (w - 1080 * s) / 2, (h - 1920 * s) / 2, s }'
+}
+
+# tap_x X, tap_y Y: the window's pixel at a place on the 1080 x 1920 canvas, measured from its top left
+tap_x() { picture | awk -v v="$1" '{ printf "%d", $1 + v * $3 }'; }
+tap_y() { picture | awk -v v="$1" '{ printf "%d", $2 + v * $3 }'; }
+
+tap() { xdotool mousemove --window "$window" "$(tap_x "$1")" "$(tap_y "$2")" click 1; } # X Y
+
+# tap_until SECONDS DESCRIPTION X Y COMMAND...: taps there until the command succeeds. Like a player it gives each tap
+# a while to work before it taps again, since a second tap on some buttons undoes the first.
+tap_until() {
+    local seconds=$1 what=$2 x=$3 y=$4
+    shift 4
+    local deadline=$((SECONDS + seconds)) patience
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what did not happen within $seconds s of tapping at ($x, $y)"
+        tap "$x" "$y"
+        for ((patience = 0; patience < 40; ++patience)); do
+            "$@" && return 0
+            sleep 0.05
+        done
+    done
+}
+
+# shows X Y R G B: whether the screen shows about that colour at that place on the canvas
+shows() {
+    local x y
+    x=$(tap_x "$1")
+    y=$(tap_y "$2")
+    # The colour comes as a line such as "0,0: (76,207,95)  #4CCF5F  srgb(76,207,95)".
+    import -window "$window" -crop "1x1+$x+$y" -depth 8 txt:- 2>/dev/null | sed -n 's/^0,0: *(\([0-9,]*\)).*/\1/p' |
+        awk -v r="$3" -v g="$4" -v b="$5" -F, '{ found = ($1 - r) ^ 2 + ($2 - g) ^ 2 + ($3 - b) ^ 2 < 60 ^ 2 }
+            END { exit !found }'
+}
+
+save_has() { [[ -f $folder/save.json ]] && jq -e "$1" "$folder/save.json" >/dev/null 2>&1; }
+
+# A returning player's save, last played now, so that no long absence is replayed.
+write_returning_save() {
+    mkdir -p "$folder"
+    local now
+    now=$(date +%s)
+    jq -c ".economic.lastTick = ($now + 62135596800) * 10000000" "$here/returning-player.json" >"$folder/save.json"
+}
+
+# --- The checks ---------------------------------------------------------------------------------------------------
+
+# Places on the canvas of the 540 x 960 window, as a player finds them.
+LETS_GO=(860 1584)      # the tutorial's welcome: "Let's go!"
+LETS_GO_GREEN=(740 1552 75 205 95) # a place on that button beside its text, and its colour
+BUILD=(146 1816)        # the bottom bar's Build
+BUY_FIRST=(862 606)     # the build panel's first plant
+BUY_GREEN=(960 576 75 206 95) # a place on that plant's button beside its price, and its colour
+FREE_CELL=(540 960)     # the cell that the tutorial points at
+APPROVE=(902 1596)      # the marker bar's tick
+MIDDLE=(540 960)
+SELL=(684 196)          # the energy bar's Sell
+
+check_first_plant() {
+    start_display
+    start_game
+    await_window
+    wait_until 30 "the intro started" logged "Intro.Play()"
+    tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was entered" logged "MapState OnEnter"
+
+    wait_until 30 "the tutorial welcomed the player" shows "${LETS_GO_GREEN[@]}"
+    tap_until 20 "the welcome was closed" "${LETS_GO[@]}" logged "tutorial step-100"
+    tap_until 20 "the build panel opened" "${BUILD[@]}" logged "BusBuildingState OnEnter"
+    wait_until 20 "the build panel showed its first plant" shows "${BUY_GREEN[@]}"
+    tap_until 20 "the plant was chosen" "${BUY_FIRST[@]}" logged "MapDrawState OnEnter"
+    sleep 1.5 # the camera glides to the cell that the tutorial points at
+    tap "${FREE_CELL[@]}"
+    tap_until 20 "the plant was built" "${APPROVE[@]}" logged "MapDrawState OnExit"
+
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window"
+    save_has '[.map.buildings[] | select(.buildingId == "Energy1") | .l[]] | length == 1' ||
+        fail "save.json holds no plant: $(head -c 600 "$folder/save.json" 2>/dev/null)"
+    echo "A new player built a plant and closed the window; save.json has it"
+}
+
+expect_output() { # DESCRIPTION EXPECTED-STATUS PATTERN OPTION...: runs the game to its end and looks at what it said
+    local what=$1 expected=$2 pattern=$3
+    shift 3
+    local status=0
+    "$program" "$@" >"$work/said" 2>&1 </dev/null || status=$?
+    ((status == expected)) || fail "$what: exit status $status, not $expected; it said: $(cat "$work/said")"
+    grep -qE -- "$pattern" "$work/said" || fail "$what: it said \"$(cat "$work/said")\", not /$pattern/"
+}
+
+check_options() {
+    expect_output "--version" 0 '^Corvanta [0-9]+\.[0-9]+\.[0-9]+$' --version
+    expect_output "--help" 0 '^Usage: corvanta' --help
+    expect_output "an unknown option" 2 'unknown option.*--help' --frobnicate
+}
+
+check_no_display() {
+    local status=0
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$data" "$program" >"$work/said" 2>&1) || status=$?
+    ((status != 0)) || fail "without a display the game exited with 0"
+    [[ $(grep -vc '^ALSA lib' "$work/said") == 1 ]] || fail "without a display it said more than one line: $(cat "$work/said")"
+    grep -q 'display' "$work/said" || fail "without a display it did not say why: $(cat "$work/said")"
+}
+
+check_second_copy() {
+    local status=0
+    XDG_DATA_HOME="$data" "$program" >"$work/said" 2>&1 </dev/null || status=$?
+    ((status != 0)) || fail "a second copy on the same data folder exited with 0"
+    grep -q "already running on $folder" "$work/said" || fail "a second copy said: $(cat "$work/said")"
+    kill -0 "$game_pid" 2>/dev/null || fail "the first copy ended when the second started"
+}
+
+# SIGTERM the moment the game has made its data folder, long before its window is there.
+check_early_sigterm() {
+    rm -rf "$folder"
+    start_game
+    local deadline=$((SECONDS + 30))
+    until [[ -d $folder ]]; do
+        ((SECONDS < deadline)) && ! has_ended || fail "the game made no data folder"
+        sleep 0.001
+    done
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM as it started"
+}
+
+# expect_portrait NAME WIDTH HEIGHT: resizes the window and looks at where the picture lies
+expect_portrait() {
+    local name=$1 width=$2 height=$3
+    xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
+    wait_until 10 "the window became $width x $height" window_is "$width" "$height"
+    sleep 0.5 # two frames at the least
+    import -window "$window" "$work/$name.png" || fail "no screenshot of the $name window"
+    [[ -z ${CORVANTA_TEST_SHOTS:-} ]] || cp "$work/$name.png" "$CORVANTA_TEST_SHOTS/"
+    # The picture is what is not black; the bars beside or above it are.
+    local box
+    box=$(convert "$work/$name.png" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+')
+    local w h x y
+    read -r w h x y <<<"$box"
+    awk -v w="$w" -v h="$h" -v x="$x" -v y="$y" -v W="$width" -v H="$height" 'BEGIN {
+        s = W / 1080 < H / 1920 ? W / 1080 : H / 1920; pw = 1080 * s; ph = 1920 * s;
+        ok = w <= pw + 2 && h <= ph + 2 && w >= pw * 0.9 && h >= ph * 0.9;
+        ok = ok && (x + w / 2 - W / 2) ^ 2 < 16 && (y + h / 2 - H / 2) ^ 2 < 16;
+        exit !ok }' || fail "in a $width x $height window the picture is ${w}x$h at ($x, $y), not a centred portrait"
+}
+
+window_is() {
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || fail "the window $window has gone"
+    eval "$geometry"
+    ((WIDTH == $1 && HEIGHT == $2))
+}
+
+check_desktop() {
+    check_options
+    check_no_display
+
+    start_display
+    check_early_sigterm
+    write_returning_save
+    start_game
+    await_window
+    check_second_copy
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    window_is 540 960 || fail "the window opened at $WIDTH x $HEIGHT, not 540 x 960"
+
+    expect_portrait tall 540 960
+    expect_portrait wide 1200 700
+    expect_portrait narrow 400 900
+    # Full screen, as a window manager makes it: the display's size. (Xvfb has no window manager to ask.)
+    expect_portrait full $(xdotool getdisplaygeometry)
+
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM"
+
+    # On a low screen the window opens as tall as fits, title bar and all, and still in portrait.
+    stop "$display_pid" TERM
+    start_display 1024x600
+    start_game
+    await_window
+    window_is 310 552 || fail "on a 1024 x 600 screen the window opened at $WIDTH x $HEIGHT, not 310 x 552"
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window"
+    echo "The options, no display, a second copy, resizing, full screen, a low screen, SIGTERM and closing behave"
+}
+
+# The saves that the last run logged, one a line, after the one that it read at the start.
+logged_saves() {
+    sed -n -e 's/^[0-9-]* [0-9:]* File .*save\.json content: //p' -e 's/^[0-9-]* [0-9:]* Save: //p' "$log"
+}
+
+saves_begun() { if [[ -f $log ]]; then grep -c ' Saving at: ' "$log" || true; else echo 0; fi; }
+
+check_kills() {
+    start_display
+    write_returning_save
+    local kills=0 unsaved=0 last=0 before_last=0 tapper
+    while ((kills < count)); do
+        # The game saves as it enters the map and at each sale of energy; the first tap skips the video. A kill
+        # falls a few milliseconds after one of those saves has begun, and so while it writes, syncs or renames; now
+        # and then it falls between saves.
+        start_game
+        await_window
+        xdotool mousemove --window "$window" "$(tap_x "${SELL[0]}")" "$(tap_y "${SELL[1]}")" \
+            click --repeat 100 --delay 100 1 >/dev/null 2>&1 &
+        tapper=$!
+        local target=$((1 + RANDOM % 4)) deadline=$((SECONDS + 60))
+        until (($(saves_begun) >= target)); do
+            ((SECONDS < deadline)) || fail "kill $((kills + 1)): the game did not save $target times within 60 s"
+            has_ended && fail "kill $((kills + 1)): the game ended by itself"
+            sleep 0.001
+        done
+        ((RANDOM % 5)) && sleep "0.00$((RANDOM % 4))" || sleep "0.$((RANDOM % 10))"
+        kill_game
+        stop "$tapper"
+        ((++kills))
+
+        ! grep -F ' Error: ' "$log" || fail "kill $kills: the game logged an error on its way to being killed"
+        mapfile -t saves < <(logged_saves)
+        ((${#saves[@]} >= 1)) || fail "kill $kills: the log shows no save read at the start"
+        local file
+        file=$(cat "$folder/save.json") || fail "kill $kills: save.json is gone"
+        if [[ $file == "${saves[-1]}" ]]; then
+            if ((${#saves[@]} > 1)); then ((++last)); else ((++unsaved)); fi
+        elif ((${#saves[@]} > 1)) && [[ $file == "${saves[-2]}" ]]; then
+            ((++before_last))
+        else
+            cp "$folder/save.json" "$work/save-after-kill-$kills.json"
+            fail "kill $kills: save.json is neither the last save nor the one before it"
+        fi
+        ! ls "$folder" | grep -q '\.bad' || fail "kill $kills: a file was set aside as unreadable: $(ls "$folder")"
+    done
+    # The last start must find everything good, too.
+    start_game
+    wait_until 60 "the map was entered after the last kill" logged "MapState OnEnter"
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM after the kills"
+    echo "Killed $kills times: $last on the last save, $before_last on the one before it, $unsaved before any save"
+}
+
+# Seconds from the start until a returning player, who skips the video with a tap at once, is on the map, and until
+# the loading curtain has closed over it, which it does with a pause of its own.
+check_start_up() {
+    start_display
+    local run entered=() uncovered=()
+    for ((run = 0; run < count; ++run)); do
+        rm -rf "$folder"
+        write_returning_save
+        local start
+        start=$(date +%s.%N)
+        start_game
+        wait_until 30 "the window opened" find_window
+        until logged "MapState OnEnter"; do
+            logged "LoadingWindow::Input.anyKeyDown" || tap "${MIDDLE[@]}"
+            has_ended && fail "the game ended before the map"
+            since "$start" 30 && fail "no map within 30 s"
+            sleep 0.002
+        done
+        entered+=("$(since "$start")")
+        until logged "Loading curtain closed"; do
+            since "$start" 30 && fail "the loading curtain stayed for 30 s"
+            sleep 0.002
+        done
+        uncovered+=("$(since "$start")")
+        kill -TERM "$game_pid"
+        expect_clean_end "SIGTERM"
+    done
+    print_median "Start to the map, the video skipped" 3 "${entered[@]}"
+    print_median "Start to the map uncovered by the loading curtain" 3 "${uncovered[@]}"
+}
+
+since() { # START [LIMIT]: prints the seconds since START, or with a LIMIT tells whether they are more
+    if (($# == 1)); then
+        awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'
+    else
+        awk -v a="$1" -v b="$(date +%s.%N)" -v limit="$2" 'BEGIN { exit !(b - a > limit) }'
+    fi
+}
+
+print_median() { # NAME TARGET SECONDS...: a line in the form of the benchmarks' figures
+    local name=$1 target=$2
+    shift 2
+    printf '%s\n' "$@" | sort -n | awk -v name="$name (median of $#)" -v target="$target" '{ t[NR] = $1 }
+        END { m = t[int((NR + 1) / 2)];
+              printf "%-62s%10.2f %-8s %-18s%s\n", name, m, "s", "at most " target, m <= target ? "met" : "MISSED" }'
+}
+
+case $check in
+first-plant) check_first_plant ;;
+desktop) check_desktop ;;
+kills) check_kills ;;
+start-up) check_start_up ;;
+*) fail "no check is called \"$check\"" ;;
+esac
