@@ -14,7 +14,8 @@
 namespace corvanta {
 namespace {
 
-// Long enough that opening a panel or zooming back does not read an atlas level again.
+// Long enough that opening a panel again does not read its pages again. A page that is drawn at another level lets go
+// of the one it no longer draws at once.
 constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
@@ -158,8 +159,8 @@ void Renderer::Draw(const Painter& frame) {
 }
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
-    // A page's finer levels take four times the room of the next coarser, so zooming back reads the smaller one
-    // again rather than keep the larger one.
+    // Each level takes four times the room of the next coarser. Keeping the one that the zoom left behind would add
+    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again.
     std::vector<const Texture*> textures, pages;
     for (const Batch& batch : frame.batches()) {
         if (batch.texture != nullptr && std::ranges::find(textures, batch.texture) == textures.end()) {
