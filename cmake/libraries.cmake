@@ -10,5 +10,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec vorbisfile ogg)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 find_path(CORVANTA_FONT_FOLDER Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)

@@ -2,6 +2,9 @@
 //
 // Rasterises every picture under ART_FOLDER/NAME and packs them into pages, each stored at five sizes, with the index
 // NAME.json. docs/art.md tells what a picture can say about itself.
+//
+// ART_FOLDER/NAME/pages.txt may set folders apart: each of its lines names folders whose pictures get pages of their
+// own. A screen then uploads only the pages it draws; the folders it does not name share the first pages.
 
 #include "picture.h"
 
@@ -16,7 +19,9 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace corvanta::atlas {
 namespace {
@@ -50,6 +55,29 @@ void RasteriseAll(std::vector<Picture>& pictures, const fs::path& cache) {
     }
     for (auto& worker : workers)
         worker.get();
+}
+
+/// Which line of pages.txt names a picture's folder, from 1; 0 for the folders that it does not name.
+std::vector<int> PageGroups(const fs::path& art, const std::string& name, const std::vector<Picture>& pictures) {
+    std::map<std::string, int> groupOf;
+    std::ifstream list(art / name / "pages.txt");
+    int group = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        ++group;
+        std::istringstream folders(line);
+        for (std::string folder; folders >> folder;)
+            groupOf[name + "/" + folder] = group;
+    }
+
+    std::vector<int> groups;
+    for (const Picture& picture : pictures) {
+        const std::string& address = picture.entry.address;
+        const auto found = groupOf.find(address.substr(0, address.find_first_of("/#", name.size() + 1)));
+        groups.push_back(found == groupOf.end() ? 0 : found->second);
+    }
+    return groups;
 }
 
 /// The first picture with the same pixels. Many parts do not change from one look of a building to the next.
@@ -118,17 +146,20 @@ void BuildAtlas(const fs::path& art, const std::string& name, const fs::path& ou
     std::vector<Picture> pictures = ReadAll(art, name);
     RasteriseAll(pictures, cache);
 
-    std::vector<stbrp_rect> boxes;
+    const std::vector<int> groups = PageGroups(art, name, pictures);
+    std::map<int, std::vector<stbrp_rect>> boxesOf;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const glm::ivec2 blocks = (pictures[i].bitmap.size() + 2 * PADDING + BLOCK - 1) / BLOCK;
         if (Original(pictures, i) == i)
-            boxes.push_back({.id = int(i), .w = blocks.x, .h = blocks.y});
+            boxesOf[groups[i]].push_back({.id = int(i), .w = blocks.x, .h = blocks.y});
     }
 
     AtlasIndex index;
-    for (int number = 0; !boxes.empty(); ++number)
-        index.pages.push_back(
-            SaveLevels(DrawPage(FillPage(boxes), pictures, number), output, fmt::format("{}_{}", name, number)));
+    int number = 0;
+    for (auto& [group, boxes] : boxesOf)
+        for (; !boxes.empty(); ++number)
+            index.pages.push_back(
+                SaveLevels(DrawPage(FillPage(boxes), pictures, number), output, fmt::format("{}_{}", name, number)));
 
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const AtlasIndex::Entry& original = pictures[Original(pictures, i)].entry;

@@ -38,8 +38,10 @@ Atlas::Atlas(const std::filesystem::path& index) {
     const auto read = JsonReader::ParseFile(index).As<AtlasIndex>();
     for (const AtlasIndex::Page& page : read.pages) {
         std::vector<Texture>& levels = pages_.emplace_back(page.levels.size());
-        for (std::size_t level = 0; level < levels.size(); ++level)
+        for (std::size_t level = 0; level < levels.size(); ++level) {
             levels[level].file = index.parent_path() / page.levels[level];
+            levels[level].firstLevel = levels.data();
+        }
     }
 
     Sprite* whole = nullptr;

@@ -5,21 +5,109 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstddef>
+#include <cstdio>
 
 namespace corvanta {
 namespace {
 
-// Long enough that opening a panel or zooming back does not read an atlas level again.
+// Long enough that opening a panel again does not read its pages again. A page that is drawn at another level lets go
+// of the one it no longer draws at once.
 constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+// An atlas page takes a hundred megabytes as pixels. It goes to the texture this many rows at a time, so that the
+// driver's copy is the only whole one.
+constexpr int BAND_ROWS = 64;
+
 SDL_Rect ToPixels(const Rect& rect) {
     const glm::ivec2 min(glm::round(rect.min)), max(glm::round(rect.max));
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+struct PngFile {
+    std::FILE* file;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    explicit PngFile(const std::string& path) : file(std::fopen(path.c_str(), "rb")) {}
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
+    ~PngFile() {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (file != nullptr)
+            std::fclose(file);
+    }
+};
+
+void RaisePngError(png_structp png, png_const_charp message) {
+    SDL_SetError("%s", message);
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+/// Reads the header and asks for RGBA with eight bits a channel. Holds no object with a destructor, as libpng leaves
+/// by a long jump when the file is broken.
+bool ReadPngHeader(PngFile& read, png_uint_32& width, png_uint_32& height) {
+    if (setjmp(png_jmpbuf(read.png)))
+        return false;
+    png_init_io(read.png, read.file);
+    png_read_info(read.png, read.info);
+    if (png_get_interlace_type(read.png, read.info) != PNG_INTERLACE_NONE)
+        return SDL_SetError("the picture is interlaced"), false;
+    png_set_expand(read.png);
+    png_set_strip_16(read.png);
+    png_set_gray_to_rgb(read.png);
+    png_set_add_alpha(read.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(read.png, read.info);
+    width = png_get_image_width(read.png, read.info);
+    height = png_get_image_height(read.png, read.info);
+    return png_get_rowbytes(read.png, read.info) == std::size_t{width} * 4;
+}
+
+bool ReadPngRows(PngFile& read, png_bytepp rows, png_uint_32 count) {
+    if (setjmp(png_jmpbuf(read.png)))
+        return false;
+    png_read_rows(read.png, rows, nullptr, count);
+    return true;
+}
+
+/// Null when the file cannot be read, and SDL_GetError says why.
+SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
+    PngFile read(path);
+    if (read.file == nullptr)
+        return SDL_SetError("cannot open it"), nullptr;
+    read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, RaisePngError, IgnorePngWarning);
+    read.info = read.png != nullptr ? png_create_info_struct(read.png) : nullptr;
+    png_uint_32 width = 0, height = 0;
+    if (read.info == nullptr || !ReadPngHeader(read, width, height))
+        return nullptr;
+
+    SDL_Texture* const texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                   static_cast<int>(width), static_cast<int>(height));
+    if (texture == nullptr)
+        return nullptr;
+    const int pitch = static_cast<int>(width) * 4;
+    std::vector<std::uint8_t> band(std::size_t(pitch) * std::min<png_uint_32>(height, BAND_ROWS));
+    std::vector<png_bytep> rows;
+    for (png_uint_32 top = 0; top < height; top += BAND_ROWS) {
+        const png_uint_32 count = std::min<png_uint_32>(height - top, BAND_ROWS);
+        rows.clear();
+        for (png_uint_32 row = 0; row < count; ++row)
+            rows.push_back(band.data() + std::size_t(row) * pitch);
+        const SDL_Rect area{0, static_cast<int>(top), static_cast<int>(width), static_cast<int>(count)};
+        if (!ReadPngRows(read, rows.data(), count) || SDL_UpdateTexture(texture, &area, band.data(), pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+    }
+    return texture;
 }
 
 } // namespace
@@ -61,11 +149,29 @@ void Renderer::Draw(const Painter& frame) {
     const SDL_Rect view = ToPixels(viewport());
     SDL_RenderSetViewport(renderer, &view);
     ++frame_;
+    ReleaseLevelsReplacedIn(frame);
     for (const Batch& batch : frame.batches())
         DrawBatch(batch, frame.pixelsPerUnit());
 
     std::erase_if(uploads_, [&](const auto& entry) {
         return !entry.second.source || frame_ - entry.second.lastDrawn > FRAMES_TO_KEEP_UNUSED;
+    });
+}
+
+void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
+    // Each level takes four times the room of the next coarser. Keeping the one that the zoom left behind would add
+    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again.
+    std::vector<const Texture*> textures, pages;
+    for (const Batch& batch : frame.batches()) {
+        if (batch.texture != nullptr && std::ranges::find(textures, batch.texture) == textures.end()) {
+            textures.push_back(batch.texture);
+            if (batch.texture->firstLevel != nullptr)
+                pages.push_back(batch.texture->firstLevel);
+        }
+    }
+    std::erase_if(uploads_, [&](const auto& entry) {
+        return entry.second.firstLevel != nullptr && std::ranges::find(pages, entry.second.firstLevel) != pages.end() &&
+               std::ranges::find(textures, entry.first) == textures.end();
     });
 }
 
@@ -92,16 +198,16 @@ void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit) {
 SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     Upload& upload = uploads_[&texture];
     if (!upload.source) // New, or another texture had this address before.
-        upload = {.source = texture};
+        upload = {.source = texture, .firstLevel = texture.firstLevel};
     upload.lastDrawn = frame_;
     if (upload.version == texture.version)
         return upload.texture.get();
     upload.version = texture.version;
 
     if (!texture.file.empty()) {
-        upload.texture.reset(IMG_LoadTexture(renderer_.get(), texture.file.c_str()));
+        upload.texture.reset(LoadPng(*renderer_, texture.file));
         if (!upload.texture)
-            Log::Error("Cannot load the picture {}: {}", texture.file, IMG_GetError());
+            Log::Error("Cannot load the picture {}: {}", texture.file, SDL_GetError());
     } else {
         if (upload.size != texture.size)
             upload.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

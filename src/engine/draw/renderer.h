@@ -40,10 +40,12 @@ private:
         glm::ivec2 size{0};
         int version = -1;
         std::int64_t lastDrawn = 0;
+        const Texture* firstLevel = nullptr;
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
     void DrawBatch(const Batch& batch, float pixelsPerUnit);
+    void ReleaseLevelsReplacedIn(const Painter& frame);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unordered_map<const Texture*, Upload> uploads_;

@@ -17,6 +17,9 @@ struct Texture : Owner {
     glm::ivec2 size{0};
     std::vector<std::uint8_t> pixels; ///< RGBA, top row first; used when there is no file.
     int version = 0;
+
+    /// The finest level of the atlas page that this is a level of; null for a picture on its own.
+    const Texture* firstLevel = nullptr;
 };
 
 } // namespace corvanta
