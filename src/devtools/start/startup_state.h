@@ -56,6 +56,7 @@ private:
     Widget& loader_;
     Image* spinner_ = nullptr;
     SimpleButton* showVideoButton_ = nullptr;
+    SimpleButton* showRewardVideoButton_ = nullptr;
     Dropdown* dropdown_ = nullptr;
     InputField* input_ = nullptr;
     Label* status_ = nullptr;

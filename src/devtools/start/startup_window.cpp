@@ -93,6 +93,10 @@ void StartupWindow::AddButtons(Widget& body) {
     showVideoButton_ =
         &AddWideButton(body, "interstitial", Place::TopRight({0, tests}, WIDE), "steel", "ui/icons/ad", "Interstitial");
     showVideoButton_->OnClick(OnShowInterstitial);
+
+    // Usable while a rewarded ad is ready to test with; showing one is left to the screens that reward it.
+    showRewardVideoButton_ =
+        &AddWideButton(body, "rewarded", Place::TopRight({0, row()}, WIDE), "steel", "ui/icons/ad", "Rewarded");
 }
 
 void StartupWindow::Show() {
@@ -100,6 +104,7 @@ void StartupWindow::Show() {
     version_->SetText(fmt::format("v{}", BuildInfo::version()));
     status_->SetText({});
     showVideoButton_->SetEnabled1(Ads::IsRewardedReady(videoId));
+    showRewardVideoButton_->SetEnabled1(Ads::IsRewardedReady(rewardVideoId));
     Ads::AddListener(*this);
 }
 
@@ -177,6 +182,8 @@ void StartupWindow::OnShowInterstitial() { Ads::ShowInterstitial(videoId); }
 void StartupWindow::OnRewardedAdsReady(const std::string& id) {
     if (id == videoId)
         showVideoButton_->SetEnabled1(true);
+    if (id == rewardVideoId)
+        showRewardVideoButton_->SetEnabled1(true);
 }
 
 void StartupWindow::OnRewardedAdsDidFinish(const std::string&, ShowAdsResult showResult) {
