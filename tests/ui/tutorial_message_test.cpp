@@ -43,11 +43,21 @@ TEST_F(TutorialMessageTest, ClosesByItsButtonOrAfterAWhile) {
     EXPECT_EQ(closes, 2);
 
     message->Show("", "Hello", "Just read", "", true);
+    Wait(1);
+    message->SetActive(false);
+    Wait(1);
+    message->SetActive(true);
+    Wait(3);
+    EXPECT_EQ(closes, 2) << "a panel over the bubble puts its countdown back to the start";
+    Wait(1);
+    EXPECT_EQ(closes, 3) << "a bubble without a button that was covered for a while still closes";
+
+    message->Show("", "Hello", "Just read", "", true);
     message->Hide();
     Wait(4);
     message->Show("", "Hello", "Do something", "", false);
     Wait(4);
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(closes, 3);
 }
 
 TEST_F(TutorialMessageTest, KeepsTheLastCaptionButNotTheLastPicture) {
