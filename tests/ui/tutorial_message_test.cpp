@@ -45,12 +45,11 @@ TEST_F(TutorialMessageTest, ClosesByItsButtonOrAfterAWhile) {
     message->Show("", "Hello", "Just read", "", true);
     Wait(1);
     message->SetActive(false);
+    Wait(2);
+    EXPECT_EQ(closes, 2);
     Wait(1);
+    EXPECT_EQ(closes, 3) << "the countdown goes on while a panel covers the bubble";
     message->SetActive(true);
-    Wait(3);
-    EXPECT_EQ(closes, 2) << "a panel over the bubble puts its countdown back to the start";
-    Wait(1);
-    EXPECT_EQ(closes, 3) << "a bubble without a button that was covered for a while still closes";
 
     message->Show("", "Hello", "Just read", "", true);
     message->Hide();

@@ -27,9 +27,8 @@ void TutorialMessage::Show(const AssetReference& imageRef, const std::string& ca
     button_.SetActive(!btn.empty());
     if (!btn.empty())
         button_.Text(btn);
-    autoClosing_ = btn.empty() && wait;
-    if (autoClosing_)
-        routine_ = StartRoutine(AutoClose());
+    else if (wait)
+        routine_ = Routines::Start(*this, AutoClose());
 
     robot_.SetPose(!btn.empty() ? RobotView::Pose::Wave : wait ? RobotView::Pose::Cheer : RobotView::Pose::Point);
     Speak();
@@ -38,7 +37,6 @@ void TutorialMessage::Show(const AssetReference& imageRef, const std::string& ca
 void TutorialMessage::Hide() {
     setBackRoutine_.Stop();
     routine_.Stop();
-    autoClosing_ = false;
 }
 
 void TutorialMessage::OnOkClick() {
@@ -47,13 +45,9 @@ void TutorialMessage::OnOkClick() {
 }
 
 // Between two steps the bubble is hidden and shown again within one frame. To the player it has never left.
-// A panel that covers the map disables the bubble and ends its countdown; a bubble without a button would then stay
-// for ever, so the countdown starts again when the bubble comes back.
 void TutorialMessage::OnEnable() {
     if (hiddenInFrame_ != Time::frameCount())
         SlideIn();
-    if (autoClosing_ && !routine_)
-        routine_ = StartRoutine(AutoClose());
 }
 
 void TutorialMessage::OnDisable() { hiddenInFrame_ = Time::frameCount(); }
@@ -63,9 +57,9 @@ Routine TutorialMessage::SetBack(AssetReference imageRef) {
     image_.SetNativeSize();
 }
 
+// The countdown goes on under a panel that hides the bubble, so that the next step can point into that panel.
 Routine TutorialMessage::AutoClose() {
     co_await Seconds(AUTO_CLOSE_SECONDS);
-    autoClosing_ = false;
     OnOkClick();
 }
 

@@ -52,7 +52,6 @@ private:
 
     RoutineHandle routine_;
     RoutineHandle setBackRoutine_;
-    bool autoClosing_ = false;
     std::int64_t hiddenInFrame_ = -1;
     std::int64_t spokeInFrame_ = -1;
 };
