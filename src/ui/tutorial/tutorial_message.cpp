@@ -57,7 +57,8 @@ Routine TutorialMessage::SetBack(AssetReference imageRef) {
     image_.SetNativeSize();
 }
 
-// The countdown goes on under a panel that hides the bubble, so that the next step can point into that panel.
+// The countdown belongs to the bubble, not to its being enabled: a screen that covers the map and disables it must not
+// end the countdown and leave a bubble without a button for good.
 Routine TutorialMessage::AutoClose() {
     co_await Seconds(AUTO_CLOSE_SECONDS);
     OnOkClick();
