@@ -43,11 +43,20 @@ TEST_F(TutorialMessageTest, ClosesByItsButtonOrAfterAWhile) {
     EXPECT_EQ(closes, 2);
 
     message->Show("", "Hello", "Just read", "", true);
+    Wait(1);
+    message->SetActive(false);
+    Wait(2);
+    EXPECT_EQ(closes, 2);
+    Wait(1);
+    EXPECT_EQ(closes, 3) << "the countdown goes on while a panel covers the bubble";
+    message->SetActive(true);
+
+    message->Show("", "Hello", "Just read", "", true);
     message->Hide();
     Wait(4);
     message->Show("", "Hello", "Do something", "", false);
     Wait(4);
-    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(closes, 3);
 }
 
 TEST_F(TutorialMessageTest, KeepsTheLastCaptionButNotTheLastPicture) {

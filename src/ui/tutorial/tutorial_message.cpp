@@ -28,7 +28,7 @@ void TutorialMessage::Show(const AssetReference& imageRef, const std::string& ca
     if (!btn.empty())
         button_.Text(btn);
     else if (wait)
-        routine_ = StartRoutine(AutoClose());
+        routine_ = Routines::Start(*this, AutoClose());
 
     robot_.SetPose(!btn.empty() ? RobotView::Pose::Wave : wait ? RobotView::Pose::Cheer : RobotView::Pose::Point);
     Speak();
@@ -57,6 +57,8 @@ Routine TutorialMessage::SetBack(AssetReference imageRef) {
     image_.SetNativeSize();
 }
 
+// The countdown belongs to the bubble, not to its being enabled: a screen that covers the map and disables it must not
+// end the countdown and leave a bubble without a button for good.
 Routine TutorialMessage::AutoClose() {
     co_await Seconds(AUTO_CLOSE_SECONDS);
     OnOkClick();

@@ -25,6 +25,7 @@ TEST_F(TimeAwayTest, ComingBackShowsTheEarningsAndAnAdDoublesThem) {
     const double gain = (logic().GetPlayerMoney() - before.money).ToDouble();
     EXPECT_GT(gain, 1000);
     EXPECT_THAT(TextOf("money/amount"), EndsWith("K"));
+    EXPECT_THAT(TextOf("description"), Not(HasSubstr("cost more")));
 
     Tap("double");
     platform.ads.Finish();
@@ -41,6 +42,8 @@ TEST_F(TimeAwayTest, AnAdNeverDoublesALoss) {
     States::State<MapState>()->showResumeGameState(1h, {-40, 0}, {7, 0});
     EXPECT_EQ(Get<Label>("money/amount").style().color, Theme::ALERT);
     EXPECT_EQ(Get<Label>("science/amount").style().color, Theme::SCIENCE);
+    EXPECT_THAT(TextOf("description"), HasSubstr("cost more than the station earned"))
+        << "a loss is not called earnings";
     Tap("double");
     platform.ads.Finish();
     Frame();
