@@ -38,7 +38,8 @@ public:
 
     DateTime operator+(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
+    bool operator==(const DateTime&) const = default;
 
 private:
     std::int64_t ticks_ = 0;

@@ -9,6 +9,7 @@ namespace {
 template <class Record>
 std::vector<std::string> IdsOf(const std::vector<Record>& records) {
     std::vector<std::string> ids;
+    ids.reserve(records.size());
     for (const Record& record : records)
         ids.push_back(record.Id());
     return ids;

@@ -9,6 +9,8 @@
 #include "ui/tutorial/robot_view.h"
 #include "ui/widgets/popup_window.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace corvanta {

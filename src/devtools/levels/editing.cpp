@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "data/design/records.h"
 #include "ui/states/states.h"
-#include "ui/widgets/theme.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,6 +68,18 @@ SimpleButton& AddIconButton(Widget& parent, std::string name, Placement placemen
     auto& button = parent.Add<SimpleButton>(std::move(name), placement, color);
     button.Icon(icon);
     return button;
+}
+
+TopBar AddTopBar(Widget& window, std::string nameCaption, std::function<void()> onBack, std::function<void()> onSave) {
+    Widget& bar = AddBar(window, true);
+    Cursor at;
+    AddIconButton(bar, "back", at.Next(ROW), "ui/icons/back").OnClick(std::move(onBack));
+    InputField& name = AddField(bar, "name", at.Next(NAME_WIDTH), std::move(nameCaption));
+    InputField& width = AddField(bar, "width", at.Next(NUMBER_WIDTH), "Width", FieldContent::Integer);
+    InputField& height = AddField(bar, "height", at.Next(NUMBER_WIDTH), "Height", FieldContent::Integer);
+    AddIconButton(bar, "save", Place::TopRight({Theme::MARGIN, ROW_INSET}, Vec2(ROW)), "ui/icons/save", "blue")
+        .OnClick(std::move(onSave));
+    return {name, width, height};
 }
 
 } // namespace corvanta::Editing

@@ -11,24 +11,14 @@
 namespace corvanta {
 namespace {
 
-constexpr float ROW = Theme::TOUCH;
-constexpr float ROW_INSET = (Editing::BAR_HEIGHT - ROW) / 2;
-constexpr float GAP = 16;
-constexpr float NAME_WIDTH = 360;
-constexpr float NUMBER_WIDTH = 170;
+using Editing::Cursor;
+using Editing::GAP;
+using Editing::NUMBER_WIDTH;
+using Editing::ROW;
+using Editing::ROW_INSET;
+
 constexpr float PRICE_WIDTH = 220;
 constexpr Vec2 STATION_CARD{716, 176};
-
-/// Places controls from the left of a bar, one after another.
-struct Cursor {
-    float x = Theme::MARGIN;
-
-    Placement Next(float width, float inset = ROW_INSET) {
-        const Placement placement = Place::TopLeft({x, inset}, {width, ROW});
-        x += width + GAP;
-        return placement;
-    }
-};
 
 } // namespace
 
@@ -39,17 +29,14 @@ MapEditorWindow::MapEditorWindow() : world_(EditorWorld::Create("LevelEditor")) 
 }
 
 void MapEditorWindow::AddTopBar() {
-    Widget& bar = Editing::AddBar(*this, true);
-    Cursor at;
-    Editing::AddIconButton(bar, "back", at.Next(ROW), "ui/icons/back").OnClick(MapEditorState::OnBackClick);
-    nameText_ = &Editing::AddField(bar, "name", at.Next(NAME_WIDTH), "Level name");
+    const Editing::TopBar bar =
+        Editing::AddTopBar(*this, "Level name", MapEditorState::OnBackClick, Editing::SaveDesign);
+    nameText_ = &bar.name;
     nameText_->editEnded.Subscribe(*this, [this](const std::string& text) { OnNameChanged(text); });
-    widthInput_ = &Editing::AddField(bar, "width", at.Next(NUMBER_WIDTH), "Width", FieldContent::Integer);
-    heightInput_ = &Editing::AddField(bar, "height", at.Next(NUMBER_WIDTH), "Height", FieldContent::Integer);
+    widthInput_ = &bar.width;
+    heightInput_ = &bar.height;
     for (InputField* field : {widthInput_, heightInput_})
         field->editEnded.Subscribe(*this, [this](const std::string&) { OnSizeChanged(); });
-    Editing::AddIconButton(bar, "save", Place::TopRight({Theme::MARGIN, ROW_INSET}, Vec2(ROW)), "ui/icons/save", "blue")
-        .OnClick(Editing::SaveDesign);
 }
 
 void MapEditorWindow::AddTemplateBar() {

@@ -7,42 +7,25 @@
 #include "ui/widgets/theme.h"
 
 namespace corvanta {
-namespace {
-
-constexpr float ROW = Theme::TOUCH;
-constexpr float ROW_INSET = (Editing::BAR_HEIGHT - ROW) / 2;
-constexpr float GAP = 16;
-constexpr float NAME_WIDTH = 360;
-constexpr float NUMBER_WIDTH = 170;
-
-} // namespace
 
 StationEditorWindow::StationEditorWindow() : world_(EditorWorld::Create("TemplateEditor")) {
     AddTopBar();
     Widget& tools = Editing::AddBar(*this, false);
-    itemsUIContent_ = &tools.Add<Row>("tools", Place::Fill(Theme::MARGIN, 0, Theme::MARGIN, 0), GAP);
+    itemsUIContent_ = &tools.Add<Row>("tools", Place::Fill(Theme::MARGIN, 0, Theme::MARGIN, 0), Editing::GAP);
 }
 
 void StationEditorWindow::AddTopBar() {
-    Widget& bar = Editing::AddBar(*this, true);
-    float x = Theme::MARGIN;
-    const auto next = [&x](float width) {
-        const Placement placement = Place::TopLeft({x, ROW_INSET}, {width, ROW});
-        x += width + GAP;
-        return placement;
-    };
-    Editing::AddIconButton(bar, "back", next(ROW), "ui/icons/back").OnClick(StationEditorState::OnBackClick);
-    nameText_ = &Editing::AddField(bar, "name", next(NAME_WIDTH), "Template name");
+    const Editing::TopBar bar =
+        Editing::AddTopBar(*this, "Template name", StationEditorState::OnBackClick, StationEditorState::Save);
+    nameText_ = &bar.name;
     nameText_->editEnded.Subscribe(*this, [this](const std::string& text) {
         if (state_)
             state_->ChangeName(text);
     });
-    widthInput_ = &Editing::AddField(bar, "width", next(NUMBER_WIDTH), "Width", FieldContent::Integer);
+    widthInput_ = &bar.width;
     widthInput_->editEnded.Subscribe(*this, [this](const std::string& text) { OnWidthChanged(text); });
-    heightInput_ = &Editing::AddField(bar, "height", next(NUMBER_WIDTH), "Height", FieldContent::Integer);
+    heightInput_ = &bar.height;
     heightInput_->editEnded.Subscribe(*this, [this](const std::string& text) { OnHeightChanged(text); });
-    Editing::AddIconButton(bar, "save", Place::TopRight({Theme::MARGIN, ROW_INSET}, Vec2(ROW)), "ui/icons/save", "blue")
-        .OnClick(StationEditorState::Save);
 }
 
 } // namespace corvanta

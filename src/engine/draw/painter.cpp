@@ -3,13 +3,16 @@
 #include "engine/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvanta {
 namespace {
 
 constexpr std::size_t BATCH_LOOK_BACK = 8;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
 
 /// Where `part` of the rectangle `from` lands when `from` is stretched over `to`.
 Rect Remap(const Rect& part, const Rect& from, const Rect& to) {

@@ -27,14 +27,6 @@ public:
     /// The camera that was enabled last and still is, or null; without one the world is not drawn.
     Camera* camera() const;
 
-    /// The first enabled object that is a T, or null.
-    template <class T>
-    T* FindEnabled() {
-        T* found = nullptr;
-        root_.ForEach<T>([&](T& object) { found = !found && object.isEnabled() ? &object : found; });
-        return found;
-    }
-
     /// Every object that takes the pointer at a point of the screen, the foremost first.
     std::vector<SceneObject*> RaycastAll(Vec2 screenPoint);
 

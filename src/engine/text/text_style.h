@@ -25,6 +25,16 @@ struct TextStyle {
     /// A text that does not fit shrinks, at most to this fraction of its size.
     float smallestScale = 0.7f;
 
+    // Defined before the builders that use it, so that every compiler can evaluate them in constant expressions.
+private:
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Bold() const { return With(&TextStyle::bold, true); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
@@ -40,14 +50,6 @@ struct TextStyle {
     constexpr TextStyle ShrinkingTo(float scale) const { return With(&TextStyle::smallestScale, scale); }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 } // namespace corvanta

@@ -7,6 +7,8 @@
 #include "map/views/refiller_building_view.h"
 #include "simulation/map_logic_info.h"
 
+#include <algorithm>
+
 namespace corvanta {
 namespace {
 

@@ -42,6 +42,8 @@ public:
     /// Start it on the proxy, or on something that does not outlive the proxy.
     template <class T>
     static Routine InstantiatePrefab(AssetReference reference, ViewProxy<T>* content) {
+        // The argument is moved once: the checker takes the co_await for a loop.
+        // NOLINTNEXTLINE(bugprone-use-after-move)
         const ViewTemplate* prefab = co_await LoadPrefab(std::move(reference), typeid(T));
         if (prefab && content)
             content->SetPrefab(*prefab);

@@ -6,6 +6,8 @@
 #include "ui/dialogs/rate_game_state.h"
 #include "ui/shops/shop_widgets.h"
 
+#include <fmt/format.h>
+
 namespace corvanta {
 namespace {
 
@@ -27,8 +29,9 @@ RateGameWindow::RateGameWindow()
     body().Add<LocalizedLabel>("description", BelowEmblem(130), Theme::BODY, "Rate.Description");
     rateButton_.Caption("Rate.Button").OnClick([this] { OnRateButtonClick(); });
 
+    constexpr int MIDDLE_STAR = STARS / 2;
     for (int n = 0; n < STARS; ++n) {
-        const float x = STAR_PITCH * static_cast<float>(n - STARS / 2);
+        const float x = STAR_PITCH * static_cast<float>(n - MIDDLE_STAR);
         auto& star =
             body().Add<Button>(fmt::format("star{}", n + 1), Place::TopCenter(490, Vec2(STAR_SIZE)).Moved(x, 0));
         star.Add<Image>("empty", "ui/icons/star_empty");

@@ -6,6 +6,8 @@
 #include "services/sound_manager.h"
 #include "ui/hud/shared_top_ui.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numbers>
 

@@ -28,7 +28,7 @@ class AscensionLoadingState;
 class AscensionLoadingUI final : public ScreenUI<AscensionLoadingState, AscensionLoadingWindow> {
 public:
     /// The window stays, to close over the new map.
-    void Hide() override { StateUI::Hide(); }
+    void Hide() override { StateUI::Hide(); } // NOLINT(bugprone-parent-virtual-call)
 };
 
 class AscensionLoadingState final : public GameState<AscensionLoadingUI> {

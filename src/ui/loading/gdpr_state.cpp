@@ -9,6 +9,8 @@
 #include "platform/links.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 namespace corvanta {
 namespace {
 

@@ -24,7 +24,7 @@ void MapLoadingState::OnStarted() {
 
 void MapLoadingState::checkInternetConnection(std::function<void(bool)> action) {
     Web::Instance().Get(thisVisit(), Deployment::Instance().settings().ServerUrl("/hello"),
-                        [action](const WebResponse& response) { action(response.isSuccess()); });
+                        [action = std::move(action)](const WebResponse& response) { action(response.isSuccess()); });
 }
 
 void MapLoadingState::Resume() {

@@ -11,8 +11,8 @@ class MapLoadingState;
 class MapLoadingUI final : public ScreenUI<MapLoadingState, MapLoadingWindow> {
 public:
     // The window opens and closes by itself.
-    void Show() override { StateUI::Show(); }
-    void Hide() override { StateUI::Hide(); }
+    void Show() override { StateUI::Show(); } // NOLINT(bugprone-parent-virtual-call)
+    void Hide() override { StateUI::Hide(); } // NOLINT(bugprone-parent-virtual-call)
 };
 
 class MapLoadingState final : public GameState<MapLoadingUI> {

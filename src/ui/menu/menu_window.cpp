@@ -12,6 +12,8 @@
 #include "ui/menu/menu_state.h"
 #include "ui/shops/bank_state.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 namespace corvanta {

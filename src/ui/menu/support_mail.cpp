@@ -43,13 +43,14 @@ std::string Escaped(std::string_view text) { return ReplaceAll(Links::EscapeUrl(
 } // namespace
 
 void MenuState::Email(int stars, std::function<void()> done) {
-    LogReporter::SEND_SAVE_AND_LOG(Global::Instance(), std::nullopt, [stars, done](bool, const std::string& logId) {
-        Links::Instance().Open(fmt::format("mailto:{}?subject={}&body={}",
-                                           Deployment::Instance().settings().supportEmail, Escaped(Subject(stars)),
-                                           Escaped(Body(stars, logId))));
-        if (done)
-            done();
-    });
+    LogReporter::SEND_SAVE_AND_LOG(
+        Global::Instance(), std::nullopt, [stars, done = std::move(done)](bool, const std::string& logId) {
+            Links::Instance().Open(fmt::format("mailto:{}?subject={}&body={}",
+                                               Deployment::Instance().settings().supportEmail, Escaped(Subject(stars)),
+                                               Escaped(Body(stars, logId))));
+            if (done)
+                done();
+        });
 }
 
 } // namespace corvanta

@@ -6,6 +6,8 @@
 #include "simulation/map_logic.h"
 #include "ui/widgets/theme.h"
 
+#include <fmt/format.h>
+
 namespace corvanta {
 namespace {
 

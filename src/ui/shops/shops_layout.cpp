@@ -7,6 +7,8 @@
 #include "ui/shops/buy_station_state.h"
 #include "ui/shops/subsidy_state.h"
 
+#include <fmt/format.h>
+
 namespace corvanta {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "services/sound_manager.h"
 #include "ui/widgets/theme.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace corvanta {

@@ -88,7 +88,7 @@ std::vector<Particle> Bursting() {
         particles.push_back({"smoke_dark", 0.1f, 0.8f, Vec2(0), Towards(degrees, 70), Vec2(0.8f), Vec2(1.5f), 30});
     for (int piece = 0; piece < PIECES; ++piece)
         particles.push_back({"debris_" + std::to_string(1 + piece % KINDS_OF_DEBRIS), 0.03f, 0.7f, Vec2(0),
-                             Towards(static_cast<float>(15 + piece * 360 / PIECES), piece % 2 ? 110 : 145), Vec2(0.7f),
+                             Towards(15 + static_cast<float>(piece) * 360 / PIECES, piece % 2 ? 110 : 145), Vec2(0.7f),
                              Vec2(1.1f), piece % 2 ? 260.f : -320.f});
     particles.push_back({"destroy", 0, 0.4f, Vec2(0), Vec2(0), Vec2(0.3f), Vec2(1.15f), 12});
     return particles;
