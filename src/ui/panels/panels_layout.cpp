@@ -21,6 +21,7 @@ constexpr Vec2 SLOT{156, 168};
 constexpr float CARD_MARGIN = 16;
 constexpr float CARD_LIP = 7; ///< The card's face lies this much above its middle.
 constexpr float BADGE_HEIGHT = 44;
+constexpr float TEXT_GAP = 6; ///< Between the name, the description as tall as its lines, and the badge.
 constexpr Vec2 PRICE_SIZE{212, 56};
 
 struct ItemLook {
@@ -130,9 +131,10 @@ BusItem::BusItem()
       halo_(slot_.Add<Image>("halo", "ui/frames/glow", ImageMode::Stretch, Theme::HOLOGRAM)),
       icon_(slot_.Add<BuildingIcon>("icon", Place::Center(ICON_SIZE, {0, 12}))),
       lock_(slot_.Add<Image>("lock", Place::Center(Vec2(84)), "ui/icons/lock")),
-      texts_(Add<Stack>("texts", Axis::Vertical, 0.f)),
+      texts_(Add<Stack>("texts", Axis::Vertical, TEXT_GAP)),
       nameText_(texts_.Add<Label>("name", Place::Top(0, 52), Theme::NAME.Sized(42).Left().ShrinkingTo(0.6f))),
-      descriptionText_(texts_.Add<Label>("description", Place::Top(0, 72), Theme::DESCRIPTION.Sized(28).Left())),
+      descriptionText_(
+          texts_.Add<Label>("description", Place::Top(0, 0), Theme::DESCRIPTION.Sized(28).Left()).HugHeight()),
       button_(Add<SimpleButton>("buy", Place::MiddleRight(CARD_MARGIN + 4, BUTTON_SIZE).Moved(0, CARD_LIP / 2))),
       activeBack_(background_.sprite()) {
     icon_.SetScale(ICON_SCALE);
