@@ -118,8 +118,10 @@ void SwipeHint::Show(const Rect& area, bool isAbove) {
     const float inward = isAbove ? -1 : 1;
     arrow_.PointAt(edge, isAbove ? TutorialArrow::Pointing::Up : TutorialArrow::Pointing::Down);
 
-    // The finger moves against the arrow. Mirroring the motion must not turn the hand over.
-    hand_.SetWorldPosition(edge + Vec2(150, 200 * inward));
+    // The finger moves against the arrow, down the column of pictures, where it hides no entry's text. Mirroring the
+    // motion must not turn the hand over.
+    const float pictures = CARD_MARGIN + SLOT.x / 2 - BusItem::SIZE.x / 2;
+    hand_.SetWorldPosition(edge + Vec2(pictures, 200 * inward));
     hand_.SetScale({1, inward});
     hand_.Find("motion/picture")->SetScale({1, inward});
     SetActive(true);
