@@ -4,6 +4,7 @@
 #include "services/services_fixture.h"
 #include "ui/widgets/safe_zone.h"
 #include "ui/widgets/simple_button.h"
+#include "ui/widgets/tutorial_arrow.h"
 
 namespace corvanta {
 namespace {
@@ -104,6 +105,23 @@ TEST_F(SmallWidgetsTest, AButtonIsEnabledOnlyWhileAllThreeFlagsAre) {
     EXPECT_EQ(button.shownColor(), "grey");
     button.SetEnabled2(true);
     EXPECT_EQ(button.shownColor(), "red");
+}
+
+TEST_F(SmallWidgetsTest, AnArrowAtTheEndOfAnEdgeStaysThereAsItsTargetMoves) {
+    Widget& canvas = Scene::Instance().canvas();
+    auto& target = canvas.Add<Widget>("target", Place::Center({200, 100}));
+    auto& arrow = canvas.Add<TutorialArrow>("arrow");
+    arrow.PointAt(target, TutorialArrow::Pointing::Down, 0.5f);
+    ScreenDriver::Frame();
+    EXPECT_EQ(arrow.worldPosition(), target.worldPosition() + Vec2(50, 0));
+
+    target.SetPlacement(Place::Center({200, 100}, {-300, 40}));
+    ScreenDriver::Frame();
+    EXPECT_EQ(arrow.worldPosition(), target.worldPosition() + Vec2(50, 0));
+
+    arrow.PointAt(target, TutorialArrow::Pointing::Left, -1);
+    ScreenDriver::Frame();
+    EXPECT_EQ(arrow.worldPosition(), target.worldPosition() + Vec2(0, -50));
 }
 
 } // namespace

@@ -103,11 +103,13 @@ void ObstaclesPopupState::SetTutorialSellEnergy(Text, Text, Text, bool show) {
 }
 
 void ObstaclesPopupState::SetTutorialSendEngineer(Text, Text, Text, bool show) {
-    window().tutorialArrow().Set(show, window().freeButton());
+    window().tutorialArrow().Set(show, window().freeButton(), TutorialArrow::Pointing::Down,
+                                 -ObstaclesPopupWindow::ARROW_ALONG);
 }
 
 void ObstaclesPopupState::SetTutorialDestroyObstacle(Text, Text, Text, bool show) {
-    window().tutorialArrow().Set(show, window().inventoryButton());
+    window().tutorialArrow().Set(show, window().inventoryButton(), TutorialArrow::Pointing::Down,
+                                 ObstaclesPopupWindow::ARROW_ALONG);
 }
 
 void ObstaclesPopupState::PointAtClose(bool show) {

@@ -28,6 +28,9 @@ class ObstaclesPopupWindow final : public PopupWindow, public IAdWindow {
 public:
     ObstaclesPopupWindow();
 
+    /// The tutorial points at the outer end of a way, where it hides neither the health's figures nor the description.
+    static constexpr float ARROW_ALONG = 0.6f;
+
     void Init(const IMapLogicInfo& logic, GameEntity obstacle);
     void UpdateObstacleState();
 

@@ -45,6 +45,7 @@ constexpr auto OBSTACLE = Analytics::StoreId::Obstacle;
 constexpr float COLUMN = 304;
 constexpr float HEALTH_HEIGHT = 64;
 constexpr float STORE_CARD = 312;
+constexpr float ARROW_ROOM = 128; ///< Kept free beside the description, where the arrow comes down to the tools' way.
 
 Placement StorePlace(float index) {
     return Place::BottomLeft({index * (COLUMN + Theme::GAP), 0}, {COLUMN, STORE_CARD});
@@ -160,7 +161,7 @@ ObstaclesPopupWindow::ObstaclesPopupWindow()
       bigTools_(body().Add<ObstacleBankItem>("bigTools", StorePlace(1), "ui/shop/tools_2", IAPGoods::tools_100)),
       removeAllButton_(AddRemoveAll(body())), tutorialArrow_(Add<TutorialArrow>("tutorialArrow")) {
     backdrop().SetActive(false);
-    body().Add<LocalizedLabel>("description", Place::Top(-16, 80).InsetX(COLUMN + Theme::MARGIN, 0),
+    body().Add<LocalizedLabel>("description", Place::Top(-16, 80).InsetX(COLUMN + Theme::MARGIN, ARROW_ROOM),
                                Theme::DESCRIPTION.Left(), "Obstacle.Description");
     freeButton_.OnClick([] { Popup().FreeClick(); });
     adButton_.OnClick([] { Popup().AdClick(); });

@@ -25,15 +25,18 @@ TutorialArrow::TutorialArrow() : tip_(Add("tip", Place::Center(Vec2(0)))) {
 
 void TutorialArrow::OnParentChanged() { SetPlacement(Place::Center(Vec2(0), position())); }
 
-void TutorialArrow::PointAt(const Widget& target, Pointing pointing) {
+void TutorialArrow::PointAt(const Widget& target, Pointing pointing, float along) {
     const bool isUpright = pointing == Pointing::Down || pointing == Pointing::Up;
-    PointAt(target.worldPosition(), pointing, (isUpright ? target.size().y : target.size().x) / 2 - OVERLAP);
+    const Vec2 half = target.size() / 2.f;
+    const Vec2 shift = isUpright ? Vec2(along * half.x, 0) : Vec2(0, along * half.y);
+    PointAt(target.worldPosition() + shift, pointing, (isUpright ? half.y : half.x) - OVERLAP);
     target_ = target;
+    shift_ = shift;
 }
 
-void TutorialArrow::Set(bool show, const Widget& target, Pointing pointing) {
+void TutorialArrow::Set(bool show, const Widget& target, Pointing pointing, float along) {
     if (show)
-        PointAt(target, pointing);
+        PointAt(target, pointing, along);
     else
         SetActive(false);
 }
@@ -48,7 +51,7 @@ void TutorialArrow::PointAt(Vec2 place, Pointing pointing, float clearance) {
 
 void TutorialArrow::LateUpdate() {
     if (target_ && *target_)
-        SetWorldPosition((*target_)->worldPosition());
+        SetWorldPosition((*target_)->worldPosition() + shift_);
     else if (target_)
         SetActive(false);
 }

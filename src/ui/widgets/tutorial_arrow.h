@@ -13,10 +13,12 @@ public:
     TutorialArrow();
 
     /// Shows it at the edge of a widget, and keeps it there while that moves. It hides if the widget is destroyed.
-    void PointAt(const Widget& target, Pointing pointing = Pointing::Down);
+    /// `along` moves it along that edge, from -1 at one end to 1 at the other, off what the edge might have written
+    /// beside it.
+    void PointAt(const Widget& target, Pointing pointing = Pointing::Down, float along = 0);
 
     /// The same when `show` is set; otherwise hides it.
-    void Set(bool show, const Widget& target, Pointing pointing = Pointing::Down);
+    void Set(bool show, const Widget& target, Pointing pointing = Pointing::Down, float along = 0);
 
     /// Shows it at a place on the screen, its tip stopping `clearance` short of it.
     void PointAt(Vec2 place, Pointing pointing = Pointing::Down, float clearance = 0);
@@ -27,6 +29,7 @@ private:
 
     Widget& tip_;
     std::optional<Handle<const Widget>> target_;
+    Vec2 shift_{0}; ///< From the target's middle.
 };
 
 } // namespace corvanta
