@@ -41,6 +41,15 @@ ObstacleType DecodeObstacle(int number) {
 
 } // namespace
 
+std::vector<Point> TemplateData::GroundCells() const {
+    std::vector<Point> cells;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (GetGroundAt({x, y}))
+                cells.emplace_back(x, y);
+    return cells;
+}
+
 TemplateData::TemplateData(int number, int columns, int rows)
     : id(number), width(columns), height(rows), name(std::to_string(number)), ground(columns, rows),
       obstacles(columns, rows) {}

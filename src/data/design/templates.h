@@ -28,6 +28,9 @@ struct TemplateData {
     void SetGroundAt(Point p, bool isGround) { ground.Set(p, isGround); }
     void SetObstacleAt(Point p, ObstacleType type) { obstacles.Set(p, type); }
 
+    /// The ground cells, column by column.
+    std::vector<Point> GroundCells() const;
+
     /// Resizes the two grids, keeping their overlap. The caller sets width and height.
     void Resize(Point size);
 

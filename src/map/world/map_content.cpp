@@ -27,16 +27,6 @@ constexpr Rim RIMS[] = {{Point::up, "world/decor/back_", 3},
                         {Point::left, "world/decor/left_", 4},
                         {Point::right, "world/decor/right_", 4}};
 
-/// Column by column.
-std::vector<Point> GroundOf(const TemplateData& shape) {
-    std::vector<Point> cells;
-    for (int x = 0; x < shape.width; ++x)
-        for (int y = 0; y < shape.height; ++y)
-            if (shape.GetGroundAt({x, y}))
-                cells.emplace_back(x, y);
-    return cells;
-}
-
 /// A decoration fills the cell beyond the rim, and must keep clear of whatever lies around that cell.
 bool HasRoom(const Cells& taken, Point cell, Point outward) {
     const Point beyond = cell + outward;
@@ -59,7 +49,7 @@ void DecorateRim(SceneObject& decoration, const Rim& rim, const TemplateData& sh
     const std::vector<const Sprite*> pictures = Assets::SpritesUnder(rim.pictures);
     auto nextPicture = static_cast<std::size_t>(shape.id);
     int wait = 0;
-    for (const Point cell : GroundOf(shape)) {
+    for (const Point cell : shape.GroundCells()) {
         if (shape.GetGroundAt(cell + rim.outward) || --wait > 0 || !HasRoom(taken, origin + cell, rim.outward))
             continue;
         wait = rim.spacing;
@@ -78,7 +68,7 @@ void MapContent::Decorate(const LevelData& level, const TemplatesDB& templates) 
     Cells taken;
     for (const StationInfo& station : level.stations)
         if (const TemplateData* shape = templates.FindTemplate(station.templateId))
-            for (const Point cell : GroundOf(*shape))
+            for (const Point cell : shape->GroundCells())
                 taken.insert(station.point + cell);
 
     for (const StationInfo& station : level.stations)

@@ -53,15 +53,6 @@ protected:
         PressKey(Key::Enter);
     }
 
-    static std::vector<Point> GroundOf(const TemplateData& shape) {
-        std::vector<Point> cells;
-        for (int x = 0; x < shape.width; ++x)
-            for (int y = 0; y < shape.height; ++y)
-                if (shape.GetGroundAt({x, y}))
-                    cells.emplace_back(x, y);
-        return cells;
-    }
-
     /// A level of one station on a template of 3 x 2 ground cells.
     static std::shared_ptr<LevelData> AddSmallLevel(int stations = 1) {
         db().templates.AddTemplate(3, 2);
@@ -88,8 +79,8 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     EXPECT_TRUE(Get<Widget>("Ground/selection").isActive());
     Paint({8, 9}, {11, 9});
     Paint({8, 10}, {11, 10});
-    EXPECT_THAT(GroundOf(shape), ElementsAre(Point(8, 9), Point(8, 10), Point(9, 9), Point(9, 10), Point(10, 9),
-                                             Point(10, 10), Point(11, 9), Point(11, 10)));
+    EXPECT_THAT(shape.GroundCells(), ElementsAre(Point(8, 9), Point(8, 10), Point(9, 9), Point(9, 10), Point(10, 9),
+                                                 Point(10, 10), Point(11, 9), Point(11, 10)));
     Tap("Forest");
     Paint({9, 10}, {9, 10});
     EXPECT_EQ(shape.GetObstacleAt({9, 10}), ObstacleType::Forest);
