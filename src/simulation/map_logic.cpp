@@ -24,7 +24,7 @@ private:
 
 MapLogic::MapLogic(SimulationHost& host, ClockStart clockStart) : host_(host) {
     if (clockStart == ClockStart::AtZero)
-        lastTickTime_ = 0;
+        clock_.Set(0);
 }
 
 MapLogic::~MapLogic() = default;
@@ -63,17 +63,13 @@ void MapLogic::Deinit() {
 void MapLogic::Tick() {
     if (!canTick())
         return;
-    // The clock keeps single precision, as the engine's own time does, so that it meets the same step boundaries.
-    const auto now = [this] { return static_cast<float>(host_.fixedTime()); };
-    if (!lastTickTime_) {
-        lastTickTime_ = now();
+    if (!clock_.isSet()) {
+        clock_.Set(host_.fixedTime());
         RegularTick();
     }
-    const float step = 1 / Settings::Instance().TICKS_PER_SECOND;
-    while (isBound_ && now() - *lastTickTime_ > step) {
-        *lastTickTime_ += step;
+    const double step = 1.0 / Settings::Instance().TICKS_PER_SECOND;
+    while (isBound_ && clock_.TryStep(host_.fixedTime(), step))
         RegularTick();
-    }
 }
 
 void MapLogic::RegularTick() {

@@ -8,6 +8,7 @@
 
 #include "entities/contexts.h"
 #include "simulation/map_logic_info.h"
+#include "simulation/tick_clock.h"
 
 #include <functional>
 #include <memory>
@@ -194,7 +195,7 @@ private:
     const LevelData* map_ = nullptr;
     std::unique_ptr<MapSystems> systems_;
     ScopedEntity<GameEntity> listener_;
-    std::optional<float> lastTickTime_;
+    TickClock clock_;
     bool isBound_ = false;
     bool isTicking_ = false;
     bool makingForcedTick_ = false;

@@ -38,11 +38,19 @@ TEST_F(Ticking, OnlyTheFirstSessionIsOwedTheTimeSinceTheStart) {
     EXPECT_EQ(TickAt(501.2), 3);
 }
 
-// The clock reads the engine's time in single precision: a gap that only a double sees past a step is no step.
-TEST_F(Ticking, TheClockSeesTimeInSinglePrecision) {
+// A clock that sums its steps in single precision stops at 2^23 s, and the tick loop waiting on it never ends.
+TEST_F(Ticking, TheClockKeepsOneTickPerHalfSecondHoweverLongTheGameRuns) {
     Start();
-    EXPECT_EQ(TickAt(1 + 1e-8), 1);
-    EXPECT_EQ(TickAt(1 + 1e-6), 2);
+    for (const double start : {0x1p22, 0x1p23, 0x1p33, 0x1p40}) {
+        SCOPED_TRACE(start);
+        Start();
+        const int first = TickAt(start);
+        for (int step = 1; step <= 8; ++step) {
+            EXPECT_EQ(TickAt(start + step * 0.5), first + step - 1);
+            EXPECT_EQ(TickAt(start + step * 0.5 + 0.01), first + step);
+        }
+        EXPECT_EQ(TickAt(start + 14.2), first + 28);
+    }
 }
 
 TEST_F(Ticking, CommandsAndForcedTicksComeOnTopOfTheClockAndGrantNothing) {
