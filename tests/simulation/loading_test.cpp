@@ -122,6 +122,10 @@ TEST_F(Loading, WhatTheDesignCannotPlaceIsSkippedOnceACopyIsKept) {
          [&] {
              Put("Base", {{4, 0}});
          }},
+        {"Plant at {5, 5}",
+         [&] {
+             Put("Plant", {{5, 5}});
+         }},
         {"engineer at {5, 5}",
          [&] {
              save.map.engineers.push_back({{5, 5}, 9});

@@ -5,14 +5,13 @@
 namespace corvanta {
 
 void PlayerBuildSystem::Execute(Commands commands) {
-    const auto isFree = [&](Point cell) { return IsOpenGround(game_, cell) && !BuildingAt(game_, cell); };
     EngNotation money = economic_.money().value;
     for (const InputEntity command : commands) {
         const auto& [id, positions] = command.inputBuild();
         const BuildingProtoComponent& proto = ProtoOf(game_, id).buildingProto();
         const BuildingData& data = *db_.buildings.FindById(id);
         for (const Point pos : positions) {
-            if (money < data.cost || !AllCellsOf(pos, data.size, isFree))
+            if (money < data.cost || FootingFor(game_, pos, data.size) != Footing::Free)
                 continue;
             if (entityService_.CreateBuilding(data, proto, StationIdAt(game_, pos), pos,
                                               static_cast<float>(proto.lifetimeSeconds), data.size))

@@ -10,6 +10,17 @@ namespace {
 constexpr std::string_view UNKNOWN = "the design does not have it";
 constexpr std::string_view REPEATED = "it is listed twice";
 
+/// A building that the build command would have placed can only have been refused for being one too many.
+std::string_view WhyNotPlaced(Footing footing) {
+    switch (footing) {
+    case Footing::NoGround: return "it has no ground to stand on";
+    case Footing::UnderObstacle: return "an obstacle stands on its ground";
+    case Footing::Taken: return "another building stands there";
+    case Footing::Free: break;
+    }
+    return "there may be only one";
+}
+
 } // namespace
 
 void CreateGameSystem::Initialize() {
@@ -109,14 +120,13 @@ void CreateGameSystem::CreateBuilding(const BuildingPackSave& pack) {
         return Skip("buildings " + pack.buildingId, UNKNOWN);
 
     const BuildingProtoComponent& proto = ProtoOf(game_, data->name).buildingProto();
-    const auto isFree = [&](Point cell) { return CellAt(game_, cell) && !BuildingAt(game_, cell); };
     for (const auto& [pos, ticks] : pack.l) {
         // One that was saved without a limit starts idle if its design has since been given one.
         const float lifetime = ticks < 0 && data->lifetime >= 0 ? 0 : Settings::TicksToSeconds(ticks);
-        const bool fits = AllCellsOf(pos, data->size, isFree);
-        if (!fits || !entityService_.CreateBuilding(*data, proto, StationIdAt(game_, pos), pos, lifetime, data->size))
-            Skip(fmt::format("{} at {}", data->name, pos.ToString()),
-                 fits ? "there may be only one" : "it has no free ground to stand on");
+        const Footing footing = FootingFor(game_, pos, data->size);
+        if (footing != Footing::Free ||
+            !entityService_.CreateBuilding(*data, proto, StationIdAt(game_, pos), pos, lifetime, data->size))
+            Skip(fmt::format("{} at {}", data->name, pos.ToString()), WhyNotPlaced(footing));
     }
 }
 

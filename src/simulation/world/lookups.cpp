@@ -70,6 +70,20 @@ int StationIdAt(const GameContext& game, Point pos) {
 
 bool IsOpenGround(const GameContext& game, Point pos) { return CellAt(game, pos) && !ActiveObstacleAt(game, pos); }
 
+Footing FootingFor(const GameContext& game, Point origin, Point size) {
+    Footing footing = Footing::Free;
+    AllCellsOf(origin, size, [&](Point cell) {
+        if (!CellAt(game, cell))
+            footing = Footing::NoGround;
+        else if (ActiveObstacleAt(game, cell))
+            footing = Footing::UnderObstacle;
+        else if (BuildingAt(game, cell))
+            footing = Footing::Taken;
+        return footing == Footing::Free;
+    });
+    return footing;
+}
+
 GameEntity StationOf(const GameContext& game, int stationId) {
     return AtMostOne(GetEntitiesWithStation(game, stationId));
 }

@@ -31,6 +31,13 @@ int StationIdAt(const GameContext& game, Point pos);
 /// Whether the cell belongs to a station and no obstacle stands on it. A building may.
 bool IsOpenGround(const GameContext& game, Point pos);
 
+/// Whether a building may stand with its origin at a cell, and if not, why. Building and loading go by this one rule.
+enum class Footing { Free, NoGround, UnderObstacle, Taken };
+
+/// Every cell of the footprint must be a station's, with no standing obstacle and no building. The first cell that
+/// fails names the reason.
+Footing FootingFor(const GameContext& game, Point origin, Point size);
+
 GameEntity StationOf(const GameContext& game, int stationId);
 
 /// Throws for an id that has no prototype.
