@@ -4,11 +4,14 @@
 
 namespace corvanta {
 
-SaveGameSystem::SaveGameSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.game().GetGroup(GameMatcher::SaveGame)), contexts_(contexts) {}
+SaveGameSystem::SaveGameSystem(Contexts& contexts, int ascensions)
+    : ReactiveSystem(contexts.game().GetGroup(GameMatcher::SaveGame)), contexts_(contexts), ascensions_(ascensions) {}
 
 void SaveGameSystem::Execute(std::span<const GameEntity> requests) {
-    requests.front().ReplaceSaveGame(std::make_shared<const PlayerSave>(SaveGameService::Snapshot(contexts_)));
+    PlayerSave save = SaveGameService::Snapshot(contexts_);
+    if (save.map.id != ascensions_)
+        save.ResetForAscension();
+    requests.front().ReplaceSaveGame(std::make_shared<const PlayerSave>(std::move(save)));
 }
 
 void SaveGameSystem::Cleanup() {

@@ -44,13 +44,11 @@ Routine AscensionLoadingWindow::Run() {
     IMapScreen::Instance().SwitchToMap(this);
 }
 
+// The ascension's own save is already the next level's start: a second write here would only open a moment in
+// which the disk holds half an ascension.
 void AscensionLoadingState::OnEntered() {
     GameState::OnEntered();
     window().Init(value);
-
-    PlayerSave save = States::Instance().Save();
-    save.ResetForAscension();
-    States::Instance().SetPlayerSave(std::move(save));
 }
 
 } // namespace corvanta

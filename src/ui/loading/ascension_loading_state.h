@@ -1,5 +1,5 @@
-// The second between two levels. It names the new star system, resets the save to that level's start, and enters the
-// map again.
+// The second between two levels. It names the new star system and enters the map again, on the save that the
+// ascension wrote: the start of the new level.
 #pragma once
 
 #include "engine/widgets/label.h"
