@@ -4,7 +4,9 @@
 #include "base/json.h"
 #include "data/design/static_database.h"
 #include "data/settings.h"
+#include "data/utils.h"
 #include "game/map/map_test.h"
+#include "services/global.h"
 
 namespace corvanta {
 namespace {
@@ -114,6 +116,39 @@ TEST_F(AscensionTest, ADiskThatFillsDuringAnAscensionKeepsItWhole) {
         EXPECT_EQ(logic().GetResearchLevel(), 100);
         EXPECT_FALSE(logic().IsAscensionEnabled());
     }
+}
+
+// The panel closes under the ascension, which is no closing by the player: neither a rating nor an ad is due for it.
+TEST_F(AscensionTest, EachWayIntoAnAscensionEndsTheSessionInItsOwnTickAndAsksForNothing) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"research panel",
+         [&] {
+             Tap("BottomBar/research");
+             Tap("ascend");
+         }},
+        {"menu", [&] { AscendFromTheMenu(); }},
+    };
+    for (const auto& [way, ascend] : ways)
+        for (const int installedDaysAgo : {2, 1}) {
+            SCOPED_TRACE(fmt::format("{}, {}", way, installedDaysAgo == 2 ? "a rating is due" : "an ad is due"));
+            EnterMap(ReadyToAscend(0)); // Premium would hold back every ad.
+            platform.clock.Advance(std::chrono::minutes(10));
+            const auto ago = [this](int days) { return platform.clock.utcNow() + std::chrono::days(-days); };
+            Global::Instance().SetFirstStartDateTime(ago(installedDaysAgo));
+            const DateTime asked = ago(3);
+            Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, asked);
+            Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_NATIVE_DIALOG, ago(5));
+            log.Clear();
+
+            ascend();
+            EXPECT_EQ(currentState(), "AscensionLoadingState");
+            EXPECT_FALSE(platform.ads.showing);
+            AwaitTheNextLevel();
+            EXPECT_EQ(log.Count("RateGameState OnEnter"), 0);
+            EXPECT_EQ(Utils::PrefsGetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, {}), asked);
+            EXPECT_FALSE(platform.ads.showing);
+            EXPECT_EQ(MomentOf(savedGame()), Moment::After);
+        }
 }
 
 } // namespace

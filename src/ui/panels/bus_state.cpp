@@ -53,7 +53,7 @@ void BusState::PushTabOrClose() { current ? fsm.Push(*current) : fsm.Pop(); }
 void BusState::Exit() {
     current = nullptr;
     GameState::Exit();
-    if (showAdsOnExit && !IsTutorialRunning() && !tryShowRateUs())
+    if (showAdsOnExit && !fsm.isTakingDown() && !IsTutorialRunning() && !tryShowRateUs())
         Global::Instance().showAds();
 }
 

@@ -1,6 +1,6 @@
 // The panel over the map in which the player builds, researches and upgrades. It is a frame that pushes one of its
-// three tabs on top of itself, and closes when that tab does. Its closing is the moment to ask for a rating or to show
-// an ad.
+// three tabs on top of itself, and closes when that tab does. Its closing by the player is the moment to ask for a
+// rating or to show an ad; a switch of the whole screen, such as an ascension, takes it down without either.
 #pragma once
 
 #include "ui/lists/smart_list.h"

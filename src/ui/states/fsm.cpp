@@ -31,10 +31,12 @@ FSMState* FSM::StateNamed(std::string_view className) const {
 void FSM::Switch(FSMState& to) {
     if (isSwitching_)
         return Defer(nextState_, &to);
+    const bool wasTakingDown = std::exchange(isTakingDown_, true);
     FlushToTop();
 
     isSwitching_ = true;
     ExitCurrent();
+    isTakingDown_ = wasTakingDown;
     currentState_ = &to;
     TellCurrent(&FSMState::Enter);
     EndTransition();

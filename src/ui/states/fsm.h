@@ -55,6 +55,10 @@ public:
 
     FSMState* currentState() const { return currentState_; }
 
+    /// True while a switch takes down the states it replaces. A state that exits then is not being closed by the
+    /// player, and what it does on closing is not due.
+    bool isTakingDown() const { return isTakingDown_; }
+
     /// The first state that is a T; null, with a warning, when there is none.
     template <class T>
     T* State() const {
@@ -125,6 +129,7 @@ private:
     bool popQueued_ = false;
     std::vector<FSMState*> queue_; ///< The paused states. A push before the first switch stacks a null.
     bool isSwitching_ = false;
+    bool isTakingDown_ = false;
 };
 
 inline bool FSMState::isCurrent() const { return fsm.currentState() == this; }
