@@ -10,6 +10,8 @@
 #                next-to-last save
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
 #                of COUNT runs, 5 unless given)
+#   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
+#                start; each time it starts again wholly before the ascension or wholly after it
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -17,11 +19,12 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,16p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,18p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
 closer=$(dirname "$program")/corvanta-close-window
+killer=$(dirname "$program")/corvanta-kill-at-rename.so
 
 # Leaks are the in-process tests' business: the system's graphics and bus libraries keep a few to the end.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -33,6 +36,7 @@ log=$folder/corvanta.log
 display_pid=
 game_pid=
 window=
+game_env=() # more of the environment for the next start_game
 
 # --- Housekeeping -------------------------------------------------------------------------------------------------
 
@@ -121,7 +125,8 @@ start_game() {
     window=
     rm -f "$log" # what the last run logged must not pass for this one's
     mkdir -p "$work/elsewhere"
-    (cd "$work/elsewhere" && exec env XDG_DATA_HOME="$data" "$program" "$@" >"$work/stdout" 2>"$work/stderr") &
+    (cd "$work/elsewhere" && exec env XDG_DATA_HOME="$data" "${game_env[@]}" "$program" "$@" >"$work/stdout" \
+        2>"$work/stderr") &
     game_pid=$!
 }
 
@@ -207,11 +212,13 @@ shows() {
 save_has() { [[ -f $folder/save.json ]] && jq -e "$1" "$folder/save.json" >/dev/null 2>&1; }
 
 # A returning player's save, last played now, so that no long absence is replayed.
-write_returning_save() {
+write_returning_save() { write_save_of returning-player.json; }
+
+write_save_of() { # FIXTURE
     mkdir -p "$folder"
     local now
     now=$(date +%s)
-    jq -c ".economic.lastTick = ($now + 62135596800) * 10000000" "$here/returning-player.json" >"$folder/save.json"
+    jq -c ".economic.lastTick = ($now + 62135596800) * 10000000" "$here/$1" >"$folder/save.json"
 }
 
 # --- The checks ---------------------------------------------------------------------------------------------------
@@ -226,6 +233,8 @@ FREE_CELL=(540 960)     # the cell that the tutorial points at
 APPROVE=(902 1596)      # the marker bar's tick
 MIDDLE=(540 960)
 SELL=(684 196)          # the energy bar's Sell
+MENU=(1000 74)        # the top bar's menu
+ASCEND=(857 1361)     # the menu's Ascend
 
 check_first_plant() {
     start_display
@@ -410,6 +419,89 @@ check_kills() {
     echo "Killed $kills times: $last on the last save, $before_last on the one before it, $unsaved before any save"
 }
 
+# ascension-player.json has every research, a plant, station 1 bought with money and station 2 from the store, premium,
+# 41 tools and the second skin. Wholly before the ascension, all of that is there; wholly after it, the next level
+# starts with money 10, nothing built or researched, the paid stations, premium, the tools and the skin.
+WHOLLY_BEFORE='.map.id == 0 and (.map.researches | length) > 20 and (.map.buildings | length) == 1
+    and ([.map.stations[].id] | sort) == [0, 1, 2]'
+WHOLLY_AFTER='.map.id == 1 and .map.researches == [] and .map.buildings == [] and .map.upgrades == []
+    and ([.map.stations[].id] | sort) == [0, 2] and .economic.money.m == 10 and .economic.money.o == 0'
+KEPT='.economic.premiumLevel == 1 and .inventory.tools[0].count == 41 and .inventory.skins == [1]'
+
+saves_counted() { if [[ -f $work/counted ]]; then wc -l <"$work/counted"; else echo 0; fi; }
+map_entries() { if [[ -f $log ]]; then grep -c ' MapState OnEnter' "$log" || true; else echo 0; fi; }
+
+# play_to_ascension [KILL-AT]: from the prepared save to the menu's Ascend, which it taps once. The game is preloaded
+# with the killer, which counts the renames onto save.json and, if told, kills the game in place of one of them.
+play_to_ascension() {
+    rm -rf "$folder" "$work/counted"
+    write_save_of ascension-player.json
+    game_env=(LD_PRELOAD="$killer" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" CORVANTA_KILL_FILE=save.json
+        CORVANTA_KILL_AT="${1:-0}" CORVANTA_KILL_COUNTED="$work/counted")
+    start_game
+    game_env=()
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    tap_until 20 "the menu opened" "${MENU[@]}" logged "MenuState OnEnter"
+    saves_before_ascending=$(saves_counted)
+    tap_until 20 "the ascension began" "${ASCEND[@]}" ascension_began
+}
+
+# A kill in its first write comes before the loading screen.
+ascension_began() { has_ended || logged "AscensionLoadingState OnEnter"; }
+
+check_ascension() {
+    [[ -f $killer ]] || fail "$killer is missing (it is built with the tests)"
+    start_display
+    # First the ascension is played to its end, counting the writes that bring the disk to the next level.
+    play_to_ascension
+    local before=$saves_before_ascending
+    wait_until 30 "the next level was entered" eval '(($(map_entries) == 2))'
+    wait_until 30 "the next level was uncovered" eval '(($(grep -c "Loading curtain closed" "$log") == 2))'
+    local after
+    after=$(saves_counted)
+    ((after > before)) || fail "the ascension wrote nothing"
+    # A kill after the last of them finds this.
+    save_has "($WHOLLY_AFTER) and $KEPT" || fail "on the next level save.json is not its start: \
+$(head -c 600 "$folder/save.json")"
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "an ascension"
+
+    local kill moment counts=()
+    for ((kill = before + 1; kill <= after; ++kill)); do
+        play_to_ascension "$kill"
+        ((saves_before_ascending == before)) ||
+            fail "this time the game wrote save.json $saves_before_ascending times before the ascension, not $before"
+        wait_until 30 "the game was killed at write $kill" has_ended
+        local status=0
+        wait "$game_pid" 2>/dev/null || status=$?
+        game_pid=
+        ((status == 137)) || fail "killed at write $kill of save.json, the game ended with $status"
+        ! grep -F ' Error: ' "$log" || fail "killed at write $kill, the game logged an error on its way to being killed"
+
+        start_game
+        await_window
+        tap_until 20 "the video was skipped after the kill" "${MIDDLE[@]}" logged "Video playback completed"
+        wait_until 60 "the map was uncovered after the kill" logged "Loading curtain closed"
+        kill -TERM "$game_pid"
+        wait_until 30 "the game ended after SIGTERM" has_ended
+        if save_has "($WHOLLY_BEFORE) and $KEPT"; then
+            moment=before
+        elif save_has "($WHOLLY_AFTER) and $KEPT"; then
+            moment=after
+        else
+            cp "$folder/save.json" "$work/save-after-kill-at-$kill.json"
+            fail "killed at write $kill of save.json and started again, the game is neither wholly before the \
+ascension nor wholly after it: $(head -c 600 "$folder/save.json")"
+        fi
+        expect_clean_end "SIGTERM after the kill at write $kill"
+        counts+=("at write $kill $moment it")
+    done
+    echo "An ascension wrote save.json $((after - before)) time(s) up to the next level; killed $(IFS=,; echo \
+        "${counts[*]}" | sed 's/,/, /g'), and after its last write save.json is the next level's start"
+}
+
 # Seconds from the start until a returning player, who skips the video with a tap at once, is on the map, and until
 # the loading curtain has closed over it, which it does with a pause of its own.
 check_start_up() {
@@ -462,5 +554,6 @@ first-plant) check_first_plant ;;
 desktop) check_desktop ;;
 kills) check_kills ;;
 start-up) check_start_up ;;
+ascension) check_ascension ;;
 *) fail "no check is called \"$check\"" ;;
 esac
