@@ -18,6 +18,7 @@
 #include "services/sound_manager.h"
 #include "services/store/purchases_manager.h"
 #include "simulation/map_logic.h"
+#include "simulation/save/save_files.h"
 #include "tutorial/tutor.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
@@ -51,6 +52,24 @@ void MapUI::Hide() {
 }
 
 // ---- The session
+
+// Read as StartSession will read it, but without making a new game: asking changes nothing.
+std::optional<std::string> MapState::WhyCannotEnter() const {
+    States& states = States::Instance();
+    const StaticDatabase& db = *states.db();
+    std::optional<PlayerSave> file;
+    const PlayerSave* save = states.getLastSave();
+    if (!save && (file = SaveFiles::Peek(states.SAVE_PATH())))
+        save = &*file;
+
+    const LevelData* level = db.maps.FindLastLevelData(save ? save->map.id : 0);
+    if (!level)
+        return fmt::format("The profile \"{}\" has no level to play", db.name);
+    const StationInfo* first = level->GetStation(0);
+    if (StationInfo::IsNullOrEmpty(first) || !db.templates.FindTemplate(first->templateId))
+        return fmt::format("The level \"{}\" has no station 0 with a template", level->name);
+    return std::nullopt;
+}
 
 void MapState::SwitchToMap(IStateLoader* loader) {
     loader_ = loader;

@@ -29,6 +29,9 @@ class MapState final : public GameState<MapUI>,
 public:
     using GameState::GameState;
 
+    /// The current profile must have the save's level, and a template for its first station.
+    std::optional<std::string> WhyCannotEnter() const override;
+
     void Exit() override;
     void Pause() override;
     void Resume() override;

@@ -18,9 +18,11 @@ struct Probe : FSMState {
     void Exit() override { fsm.Log(name + " exit"); }
     void Pause() override { fsm.Log(name + " pause"); }
     void Resume() override { fsm.Log(name + " resume"); }
+    std::optional<std::string> WhyCannotEnter() const override { return refusal; }
 
     std::string name;
     std::function<void()> onEnter;
+    std::optional<std::string> refusal;
 };
 
 class FsmTest : public testing::Test {
@@ -93,6 +95,28 @@ TEST_F(FsmTest, AStateThatThrowsLeavesTheMachineUsable) {
 
     EXPECT_TRUE(a.isCurrent());
     EXPECT_THAT(log.failures(), testing::ElementsAre("broken screen"));
+}
+
+TEST_F(FsmTest, AStateThatRefusesLeavesTheStackAsItWas) {
+    std::vector<std::string> refusals;
+    const Owner listener;
+    fsm.EntryRefused.Subscribe(listener, [&](const std::string& why) { refusals.push_back(why); });
+    d.refusal = "not today";
+    fsm.Push(b);
+    Happened();
+
+    fsm.Switch(d);
+    fsm.Push(d);
+    b.onEnter = [&] { fsm.Switch(d); }; // Asked for during a transition, refused at its end.
+    fsm.Push(b);
+    EXPECT_EQ(Happened(), "b exit,b enter");
+    EXPECT_TRUE(b.isCurrent());
+    EXPECT_EQ(refusals.size(), 3u);
+    EXPECT_THAT(refusals.at(0), testing::AllOf(testing::HasSubstr("Probe"), testing::EndsWith("not today")));
+    EXPECT_EQ(log.Count("not today"), 3);
+
+    fsm.Pop();
+    EXPECT_TRUE(a.isCurrent()) << "the state below is still there";
 }
 
 TEST_F(FsmTest, EventsSwitchOrToggleAPopup) {

@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "platform/analytics_services.h"
 #include "services/diagnostics/log_tracer.h"
+#include "ui/states/states.h"
 
 #include <cmath>
 
@@ -44,6 +45,8 @@ void DevPanelController::Awake() {
     root_.gridArea().SetPlacement(Place::Fill(50, 150, 50, 150));
     BuildMenu();
     Dev::LogTracer::Instance().onLineAdded.Subscribe(*this, [this](const std::string& line) { addLine(line); });
+    // Several entries lead to the map, which may refuse the profile in use; the tester should not have to read the log.
+    States::Instance().EntryRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why); });
 }
 
 void DevPanelController::show(bool sh) {

@@ -62,7 +62,8 @@ private:
     void BuildMenu();
     void AddDevPanelPage();
     void AddTimePages();
-    void AddSavePages();
+    void AddLoadSavePage();
+    void AddSwitchGamePage();
     void RefreshSwitchLabel();
     void ToggleGameUI();
     void ToggleShowButton();

@@ -104,9 +104,10 @@ void DevPanelController::BuildMenu() {
         "Show Log", [this] { ShowLog(); }, true);
     button(
         "Ad Mediation", [] { AdMediation::Instance().ShowDebugger(); }, true);
-    AddSavePages();
+    AddLoadSavePage();
     button(
         "break purchases", [] { PurchasesManager::Instance().actionProcessPurchase = nullptr; }, true);
+    AddSwitchGamePage();
 }
 
 void DevPanelController::AddDevPanelPage() {

@@ -9,22 +9,14 @@
 #include "platform/deployment.h"
 #include "platform/preferences.h"
 #include "platform/web.h"
+#include "services/diagnostics/log_reporter.h"
 #include "simulation/map_logic.h"
 #include "simulation/save/save_files.h"
 #include "ui/states/states.h"
 
 namespace corvanta {
-namespace {
 
-constexpr std::size_t MOST_ID_DIGITS = 18;
-
-bool IsLogId(const std::string& text) {
-    return !text.empty() && text.size() <= MOST_ID_DIGITS && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-} // namespace
-
-void DevPanelController::AddSavePages() {
+void DevPanelController::AddLoadSavePage() {
     subButton("load save from server", [this](DevSubPanel& sub) {
         DevGrid& grid = sub.gridLayout();
         grid.SetCellSize(grid.cellSize() * 2.f);
@@ -39,6 +31,9 @@ void DevPanelController::AddSavePages() {
             },
             false);
     });
+}
+
+void DevPanelController::AddSwitchGamePage() {
     buttonSwitchGame_ = subButton("SWITCH GAME", [this](DevSubPanel& sub) {
         for (const std::string_view slot : SAVE_SLOTS) {
             SimpleButton& choice = sub.button(
@@ -71,8 +66,8 @@ void DevPanelController::SwitchGame(const std::string& name) {
 }
 
 void DevPanelController::LoadSave(const std::string& logId) {
-    if (!IsLogId(logId))
-        return FailToLoad(fmt::format("a log id is 1 to {} digits", MOST_ID_DIGITS));
+    if (!LogReporter::IsLogId(logId))
+        return FailToLoad(fmt::format("a log id is 1 to {} digits", LogReporter::MOST_LOG_ID_DIGITS));
     const std::string url = Deployment::Instance().settings().ServerUrl("/log/" + logId);
     SetStatus("Loading " + logId + "...");
     Web::Instance().Get(*this, url, [this, logId](const WebResponse& response) {
@@ -84,8 +79,10 @@ void DevPanelController::LoadSave(const std::string& logId) {
         } catch (const std::runtime_error& failure) {
             return FailToLoad(failure.what());
         }
-        Log::Info("The save of log {} is now the game in {}", logId, States::Instance().SAVE_PATH());
+        const std::string loaded = fmt::format("Loaded log {} into {}", logId, States::Instance().SAVE_PATH());
+        Log::Info("{}", loaded);
         States::Instance().SetPlayerSave(std::move(save));
+        SetStatus(loaded); // Before the map, which says so here if it does not open.
         States::Change<MapState>();
     });
 }

@@ -3,13 +3,11 @@
 #include "base/log.h"
 #include "devtools/levels/map_editor_state.h"
 #include "devtools/templates/station_editor_state.h"
+#include "map/map_state.h"
 #include "services/global.h"
 #include "services/sound_manager.h"
-#include "simulation/save/save_files.h"
 #include "ui/loading/map_loading_state.h"
 #include "ui/loading/start_up.h"
-
-#include <fmt/format.h>
 
 namespace corvanta {
 namespace {
@@ -113,25 +111,9 @@ void StartupState::OpenStationEditor() {
     States::Change<StationEditorState>();
 }
 
-std::optional<std::string> StartupState::WhyUnplayable() {
-    States& states = States::Instance();
-    const StaticDatabase& db = Current();
-    std::optional<PlayerSave> file;
-    const PlayerSave* save = states.getLastSave();
-    if (!save && (file = SaveFiles::Peek(states.SAVE_PATH())))
-        save = &*file;
-
-    const LevelData* level = db.maps.FindLastLevelData(save ? save->map.id : 0);
-    if (!level)
-        return fmt::format("The profile \"{}\" has no level to play", db.name);
-    const StationInfo* first = level->GetStation(0);
-    if (StationInfo::IsNullOrEmpty(first) || !db.templates.FindTemplate(first->templateId))
-        return fmt::format("The level \"{}\" has no station 0 with a template", level->name);
-    return std::nullopt;
-}
-
 void StartupState::Play() {
-    if (const std::optional<std::string> why = WhyUnplayable()) {
+    // The map would refuse too, but only once the loading screen is up, with nothing to go back to.
+    if (const std::optional<std::string> why = States::State<MapState>()->WhyCannotEnter()) {
         Log::Warning("Cannot play: {}", *why);
         return window().ShowStatus(*why);
     }

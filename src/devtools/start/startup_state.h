@@ -92,9 +92,6 @@ public:
     /// A new game that keeps what was bought.
     static void ClearSave();
 
-    /// Why the current profile cannot be played, or nothing when it can.
-    static std::optional<std::string> WhyUnplayable();
-
 private:
     void OnEntered() override;
     Routine StartUp();

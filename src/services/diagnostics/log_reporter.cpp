@@ -56,9 +56,9 @@ std::map<std::string, std::string> Headers(const std::optional<std::string>& err
 
 /// A network that answers for the server, a hotel's login page for instance, has not stored the log.
 std::optional<std::string> LogIdIn(const WebResponse& response) {
-    const std::string id = response.text.substr(0, response.text.find_last_not_of(" \r\n") + 1);
-    const bool isNumber = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
-    return response.isSuccess() && isNumber ? std::optional(id) : std::nullopt;
+    const std::string_view answer = response.text;
+    const std::string_view id = answer.substr(0, answer.find_last_not_of(" \r\n") + 1);
+    return response.isSuccess() && LogReporter::IsLogId(id) ? std::optional<std::string>(id) : std::nullopt;
 }
 
 } // namespace
@@ -69,6 +69,10 @@ struct LogReporter::Upload {
     std::string body;
     std::jthread worker; ///< Last, so that it is joined before the body goes.
 };
+
+bool LogReporter::IsLogId(std::string_view text) {
+    return !text.empty() && text.size() <= MOST_LOG_ID_DIGITS && text.find_first_not_of("0123456789") == text.npos;
+}
 
 LogReporter::LogReporter() { Log::AnomalyReported().Subscribe(*this, sendError); }
 LogReporter::~LogReporter() = default;

@@ -8,6 +8,7 @@
 
 #include <list>
 #include <optional>
+#include <string_view>
 
 namespace corvanta {
 
@@ -15,6 +16,12 @@ class LogReporter : public Service<LogReporter>, Owner {
 public:
     /// The id that the server gave the log; "error" when the upload failed.
     using Completion = std::function<void(bool ok, const std::string& id)>;
+
+    /// Longer ids than this would not fit the panel's status line, nor a support mail that a player can still open.
+    static constexpr std::size_t MOST_LOG_ID_DIGITS = 18;
+
+    /// Whether the server could have given this id: 1 to MOST_LOG_ID_DIGITS decimal digits and nothing else.
+    static bool IsLogId(std::string_view text);
 
     LogReporter();
     ~LogReporter();

@@ -31,6 +31,8 @@ FSMState* FSM::StateNamed(std::string_view className) const {
 void FSM::Switch(FSMState& to) {
     if (isSwitching_)
         return Defer(nextState_, &to);
+    if (Refuses(to))
+        return;
     const bool wasTakingDown = std::exchange(isTakingDown_, true);
     FlushToTop();
 
@@ -45,6 +47,8 @@ void FSM::Switch(FSMState& to) {
 void FSM::Push(FSMState& to) {
     if (isSwitching_)
         return Defer(nextStateToPush_, &to);
+    if (Refuses(to))
+        return;
 
     isSwitching_ = true;
     if (currentState_ == &to) {
@@ -69,6 +73,17 @@ void FSM::Pop() {
     queue_.pop_back();
     TellCurrent(&FSMState::Resume);
     EndTransition();
+}
+
+bool FSM::Refuses(const FSMState& to) {
+    std::optional<std::string> why;
+    Guarded([&] { why = to.WhyCannotEnter(); });
+    if (!why)
+        return false;
+    const std::string refusal = fmt::format("{} cannot be entered: {}", TypeName(typeid(to)), *why);
+    Log::Warning("{}", refusal);
+    EntryRefused(refusal);
+    return true;
 }
 
 void FSM::FlushToTop() {

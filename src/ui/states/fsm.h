@@ -3,11 +3,15 @@
 // A switch, push or pop that is asked for from inside a state's Enter, Exit, Pause or Resume waits until that
 // transition is over, at most one of each kind. A waiting switch cancels the other two; a pop goes before a push.
 // Misuse is a logged warning. An exception from a state is logged, and the transition goes on.
+//
+// A state may refuse to be entered. It is asked before anything is left, so a refusal leaves every state as it was.
 #pragma once
 
+#include "base/event.h"
 #include "base/owner.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +40,9 @@ public:
     /// Called just before Exit, while nothing of the visit has been taken down yet.
     virtual void AboutToExit() {}
 
+    /// Why the state cannot be entered now, in words for whoever asked for it; nothing when it can.
+    virtual std::optional<std::string> WhyCannotEnter() const { return std::nullopt; }
+
     bool isCurrent() const;
 
 protected:
@@ -58,6 +65,9 @@ public:
     /// True while a switch takes down the states it replaces. A state that exits then is not being closed by the
     /// player, and what it does on closing is not due.
     bool isTakingDown() const { return isTakingDown_; }
+
+    /// Raised with the reason, already logged, when a switch or a push was refused.
+    Event<const std::string&> EntryRefused;
 
     /// The first state that is a T; null, with a warning, when there is none.
     template <class T>
@@ -118,6 +128,7 @@ private:
     void TellCurrent(void (FSMState::*operation)());
     void ExitCurrent();
     void EndTransition();
+    bool Refuses(const FSMState& to);
 
     std::vector<std::unique_ptr<FSMState>> states_;
     std::string log_;

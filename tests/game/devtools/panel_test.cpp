@@ -145,6 +145,20 @@ TEST_F(PanelTest, TheSecretTurnsTheDeveloperModeOnUntilItIsLeft) {
     EXPECT_FALSE(panel());
 }
 
+TEST_F(PanelTest, TheRootPageOffersItsEntriesInOrder) {
+    EnterMap();
+    OpenPanel();
+    std::vector<std::string> entries;
+    for (const auto& child : Get("DevPanel/root/grid/buttons").children())
+        if (child->GetComponent<DevButton>())
+            entries.push_back(child->name());
+    EXPECT_THAT(entries, ElementsAre("DEV PANEL", "Increase Max Camera Distance", "Dialogs", "Send LOG To Server",
+                                     "send error test", "error test", "Resources", "Reset Analytics State",
+                                     "Simulate Pause HH:MM", "Complete Tutorials", "GameSpeed", "Notifications test",
+                                     "Reset Progress Super", "Show Log", "Ad Mediation", "load save from server",
+                                     "break purchases", "SWITCH GAME"));
+}
+
 TEST_F(PanelTest, PagesNestInsideTheirParentsAndCloseByTheirBackButtons) {
     EnterMap();
     OpenPanel();
@@ -283,6 +297,28 @@ TEST_F(PanelTest, AnUploadWithoutANetworkShowsErrorForItsId) {
     EXPECT_EQ(EntryText("Send LOG To Server"), "Log ID: error");
 }
 
+TEST_F(PanelTest, AnAnswerThatIsNotOneToEighteenDigitsFailsTheUpload) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"123456789012345678", "Log ID: 123456789012345678"},
+        {"7\r\n", "Log ID: 7"},
+        {"1234567890123456789", "Log ID: error"},
+        {std::string(2'000'000, '9'), "Log ID: error"},
+        {"", "Log ID: error"},
+        {"<html>login</html>", "Log ID: error"},
+    };
+    EnterMap();
+    OpenPanel();
+    for (const auto& [answer, label] : cases) {
+        platform.web.respond = [answer](const WebRequest&) { return WebResponse{.text = answer}; };
+        log.Clear();
+        TapEntry("Send LOG To Server");
+        WaitUntil([&] { return EntryText("Send LOG To Server") != "Sending..."; });
+        const std::string shown = EntryText("Send LOG To Server");
+        EXPECT_EQ(shown.size() > 40 ? shown.substr(0, 40) + "..." : shown, label) << answer.size() << " characters";
+        EXPECT_FALSE(log.Contains(std::string(19, '9'))) << "the log is spared a long answer";
+    }
+}
+
 TEST_F(PanelTest, SlotsSwitchThereAndBackWithBothGamesIntact) {
     EnterMap(With(Veteran(), "Energy1", {{18, 19}}));
     OpenPanel();
@@ -352,6 +388,7 @@ TEST_F(PanelTest, ALogIsUploadedAndItsSaveLoadedBackByItsId) {
     TypeLogId("1");
     ASSERT_TRUE(PollUntil([&] { Poll(web); }, [&] { return BuildingAt({18, 19}) == "Energy1"; }));
     EXPECT_EQ(currentState(), "MapState");
+    EXPECT_EQ(status(), "Loaded log 1 into save.json");
     EXPECT_EQ(savedGame().map.buildings.size(), 1);
     EXPECT_FALSE(States::Instance().getLastSave()->IsNewGame());
 }
@@ -386,6 +423,40 @@ TEST_F(PanelTest, ALoadThatFailsSaysWhyAndReplacesNothing) {
         EXPECT_EQ(BuildingAt({18, 19}), "Energy1");
     }
     EXPECT_EQ(platform.web.requests.at(0).url, "https://server.test/log/7");
+}
+
+/// The panel over the developer's start screen, on a new profile that has no level yet.
+class PanelOnTheStartScreenTest : public PanelTest {
+protected:
+    void SetUp() override {
+        platform.preferences.SetInt("su", 1);
+        Launch(SceneKind::Developer);
+        WaitUntil([this] { return Sees("Startup/play"); });
+        Tap("addProfile");
+        Tap("DevPanel/showButton");
+    }
+};
+
+TEST_F(PanelOnTheStartScreenTest, NoEntryOpensTheMapOnAProfileThatCannotBePlayed) {
+    platform.web.respond = [](const WebRequest&) { return WebResponse{.text = ToJson(Veteran())}; };
+    const std::pair<std::string, std::function<void()>> doors[] = {
+        {"Reset Progress Super", [&] { TapEntry("Reset Progress Super"); }},
+        {"SWITCH GAME",
+         [&] {
+             Choose({"SWITCH GAME", "save2.json"});
+         }},
+        {"load", [&] { TypeLogId("7"); }},
+    };
+    for (const auto& [door, open] : doors) {
+        panel()->textStatus().SetText("");
+        open();
+        Wait(1);
+        EXPECT_EQ(currentState(), "StartupState") << door;
+        EXPECT_FALSE(States::Instance().Logic()) << door;
+        EXPECT_TRUE(Sees("Startup/play")) << door;
+        EXPECT_THAT(status(), HasSubstr("has no level to play")) << door;
+    }
+    EXPECT_THAT(log.failures(), IsEmpty());
 }
 
 } // namespace
