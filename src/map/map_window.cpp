@@ -5,7 +5,6 @@
 #include "data/design/static_database.h"
 #include "engine/scene/scene.h"
 #include "engine/screen.h"
-#include "engine/world/camera.h"
 #include "map/map_state.h"
 #include "map/views/view_templates.h"
 #include "map/world/map_view.h"
@@ -60,7 +59,7 @@ void MapWindow::PreInit(MapLogic& logic, const LevelData& level, const StaticDat
     Listen();
 
     StrategicCameraControl& camera = world_.cameraControl;
-    camera.OnPositionUpdate.Subscribe(session_, [this](Vec2) { OnPositionUpdate(); });
+    camera.OnPositionUpdate.Subscribe(session_, [this](Vec2 pos) { OnPositionUpdate(pos); });
     camera.OnPositionUpdate.Subscribe(session_, [](Vec2) { IMapScreen::Instance().CameraMoved(); });
     camera.OnMapClick.Subscribe(session_, [](Point pos) { States::State<MapState>()->Click(pos); });
     camera.Init({Vec2(0), Vec2(1)});
@@ -83,11 +82,7 @@ void MapWindow::Deinit() {
     logic_ = nullptr;
 }
 
-// The camera's range shrinks as it zooms out, and measured against that the far layers would outrun the map.
-void MapWindow::OnPositionUpdate() {
-    const Rect map = world_.cameraControl.MapBounds();
-    world_.backdrop.parallax.OnPositionUpdate((world_.cameraControl.camera().position() - map.min) / map.size());
-}
+void MapWindow::OnPositionUpdate(Vec2 pos) { world_.backdrop.parallax.OnPositionUpdate(pos); }
 
 MapView& MapWindow::mapView() const {
     if (!mapView_)

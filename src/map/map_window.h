@@ -78,7 +78,8 @@ private:
         TweenHandle counting;
     };
 
-    void OnPositionUpdate();
+    /// `pos` is the camera's place in its range, as the camera reports it.
+    void OnPositionUpdate(Vec2 pos);
     void Listen();
     void Count(Counter& counter, EngNotation value);
     void ShowRates();

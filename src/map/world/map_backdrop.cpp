@@ -10,11 +10,11 @@
 namespace corvanta {
 namespace {
 
-// How far each layer slides while the camera crosses the map: at the first zoom, about 5, 15 and 30% of what the map
-// does.
-constexpr Vec2 FAR_TRAVEL{190, 260};
-constexpr Vec2 MIDDLE_TRAVEL{560, 790};
-constexpr Vec2 NEAR_TRAVEL{1130, 1590};
+// How far each layer slides while the camera crosses its range: at the first zoom, about 5, 15 and 30% of what the
+// map does. Zoomed out, the range is shorter and the same slide comes sooner, so the far layers seem to come nearer.
+constexpr Vec2 FAR_TRAVEL{140, 180};
+constexpr Vec2 MIDDLE_TRAVEL{420, 540};
+constexpr Vec2 NEAR_TRAVEL{840, 1080};
 
 /// In world units. The rocks go a little way with the camera, which puts them just behind the stations.
 constexpr Vec2 ROCKS_TRAVEL{1.2f, 1.6f};
@@ -30,7 +30,7 @@ constexpr Scenery PLANETS[] = {{"planet_ringed", {250, 450}}, {"planet_ice", {-4
 constexpr Vec2 SPARKLES[] = {{-470, 330}, {20, 640},   {470, -380},  {-480, -430}, {160, -640}, {700, 260},
                              {-760, 900}, {560, 1130}, {-150, 1250}, {-800, -80},  {780, -980}, {-380, -1220}};
 
-// In the world, while the camera is at the middle of the map.
+// In the world, while the camera is at the middle of its range, which is the middle of the map.
 constexpr Scenery ROCKS[] = {
     {"rock_1", {3.4f, 2.6f}, 1.4f}, {"rock_2", {3.24f, 2.47f}},      {"rock_3", {3.52f, 2.44f}},
     {"rock_2", {2.1f, 3.95f}},      {"rock_1", {1.2f, 2.3f}},        {"rock_3", {1.35f, 2.2f}},

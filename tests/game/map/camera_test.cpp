@@ -45,6 +45,23 @@ TEST_F(CameraTest, TheMapFollowsADragAndStopsAtItsEdge) {
     }
 }
 
+TEST_F(CameraTest, AtEitherEndOfItsRangeTheBackdropHasSlidItsWholeWay) {
+    const struct {
+        Vec2 from, to;
+        Vec2 Rect::*corner;
+    } ends[] = {{{100, 400}, {900, 1500}, &Rect::min}, {{900, 1500}, {100, 400}, &Rect::max}};
+    for (const float wheel : {0.f, 2.f}) {
+        Wheel(MIDDLE, wheel);
+        for (const auto& [from, to, corner] : ends) {
+            for (int i = 0; i < 6; ++i)
+                Drag(from, to);
+            for (const auto& layer : world().backdrop.children())
+                EXPECT_LT(glm::distance(layer->asWidget()->screenRect().*corner, Screen::rect().*corner), 0.5f)
+                    << layer->name() << " at the zoom of radius " << camera().radius();
+        }
+    }
+}
+
 TEST_F(CameraTest, TheWheelAndAPinchZoomWithinLimits) {
     const float first = camera().radius();
     Wheel(MIDDLE, 1);
