@@ -20,6 +20,7 @@
 #include "simulation/map_logic.h"
 #include "simulation/save/save_files.h"
 #include "tutorial/tutor.h"
+#include "tutorial/tutorial_db.h"
 #include "ui/hud/right_panel_ui.h"
 #include "ui/hud/shared_top_ui.h"
 #include "ui/hud/shared_ui.h"
@@ -82,7 +83,7 @@ void MapState::OnEntered() {
 
     nextMoneyOfferTime_ = nextScienceOfferTime_ = Time::time() + Settings::FIRST_OFFER_DELAY_SECONDS;
     Ads::AddListener(*this);
-    States::Instance().tutorial->Init(Logic().contexts());
+    States::Instance().tutorial->Init(Logic().contexts(), TutorialDB::Of(*States::Instance().db()));
     tutorial_.Init(*this);
     SafeZoneAnchor2::UpdateInstances();
     SoundManager::Instance().PlayMusicSequence();

@@ -30,7 +30,7 @@ void MapState::SetTutorialBuild(Text imageRef, Text captionKey, Text windowKey, 
         SharedUI::Instance().SetTutorialBuild(show);
         ShowMessage(imageRef, captionKey, windowKey, show);
     } else {
-        const auto& erase = TutorialDB::Instance().data.eraseWindow;
+        const auto& erase = TutorialDB::Of(*States::Instance().db()).data.eraseWindow;
         SharedUI::Instance().SetTutorialErase(show);
         ShowMessage(erase.image, captionKey, erase.windowKey, show);
     }

@@ -20,8 +20,9 @@ Tutor::~Tutor() {
         sequence_->Stop(*contexts_);
 }
 
-void Tutor::Init(Contexts& contexts) {
+void Tutor::Init(Contexts& contexts, TutorialDB& stages) {
     contexts_ = &contexts;
+    stages_ = &stages;
     CheckNextStageTriggers();
 }
 
@@ -30,6 +31,13 @@ void Tutor::Deinit() {
         sequence_->Deinit(*contexts_);
     sequence_.reset();
     contexts_ = nullptr;
+    stages_ = nullptr;
+}
+
+TutorialDB& Tutor::stages() const {
+    if (!stages_)
+        throw std::logic_error("The tutor plays no stages");
+    return *stages_;
 }
 
 void Tutor::CheckNextStageTriggers() {
@@ -60,7 +68,7 @@ void Tutor::NextStep() {
 void Tutor::CompleteCurrentSequence() {
     if (!sequence_)
         return;
-    if (const int next = TutorialDB::Instance().GetStageId(*sequence_->data) + 1; progress() < next) {
+    if (const int next = stages().GetStageId(*sequence_->data) + 1; progress() < next) {
         contexts_->game().ReplaceTutorial(next);
         contexts_->game().CreateEntity().AddSaveGame(nullptr);
     }
@@ -81,7 +89,7 @@ void Tutor::CheckNextStage() {
     PrepareNextSequence(*data, progress());
 }
 
-TutorialStageData* Tutor::GetNextStage() const { return TutorialDB::Instance().FindStage(progress()); }
+TutorialStageData* Tutor::GetNextStage() const { return stages().FindStage(progress()); }
 
 void Tutor::PrepareNextSequence(TutorialStageData& data, int stage) {
     Sequence& sequence = sequence_.emplace(Sequence{.stage = stage, .data = &data});

@@ -11,6 +11,9 @@
 #include <optional>
 
 namespace corvanta {
+
+class TutorialDB;
+
 namespace Tutorial {
 
 struct TriggerConjunction;
@@ -27,8 +30,11 @@ public:
     Tutor() = default;
     ~Tutor();
 
-    /// Takes the stages from the TutorialDB. The contexts must last until Deinit.
-    void Init(Contexts& contexts);
+    /// Plays these stages, those of the profile in play. Both must last until Deinit.
+    void Init(Contexts& contexts, TutorialDB& stages);
+
+    /// Throws outside Init and Deinit.
+    TutorialDB& stages() const;
 
     /// Reports an unfinished stage as skipped, and raises no update.
     void Deinit();
@@ -63,6 +69,7 @@ private:
 
     std::optional<Sequence> sequence_;
     Contexts* contexts_ = nullptr;
+    TutorialDB* stages_ = nullptr;
     std::string logColor_ = "orange";
 };
 

@@ -1,14 +1,14 @@
-// The tutorial's stages, which all design profiles share. The app owns the one instance, so what a condition has
-// remembered outlasts the session. Whatever is read here has been checked: each stage has a step, and each building,
-// research and upgrade that is named exists. Anything else is a JsonError.
+// The tutorial's stages. Every design profile has its own, made with the profile and kept as long as it is, so what
+// a condition has remembered outlasts the session. Whatever is read here has been checked: each stage has a step,
+// and each building, research and upgrade that is named exists. Anything else is a JsonError.
 #pragma once
 
-#include "base/service.h"
+#include "data/design/profiles.h"
 #include "tutorial/stages.h"
 
 namespace corvanta {
 
-class TutorialDB : public Service<TutorialDB> {
+class TutorialDB final : public ProfilePart {
 public:
     Tutorial::TutorialData data;
 
@@ -17,8 +17,14 @@ public:
 
     TutorialDB(const JsonReader& asset, const DesignAssets& design);
 
-    /// Gathers each stage's conditions. Construction has done so already.
-    void Init() { data.Init(); }
+    /// What gives each profile its stages, read from the folder's Data/Tutorial.json.
+    static Profiles::TutorialMaker Maker(const std::filesystem::path& assetFolder);
+
+    /// The profile's stages. Throws for a profile that has none.
+    static TutorialDB& Of(const StaticDatabase& profile);
+
+    /// Gathers each stage's conditions. Construction has done so already, and doing it again changes nothing.
+    void Init() override { data.Init(); }
 
     /// Null outside the array.
     Tutorial::TutorialStageData* FindStage(int stage);

@@ -259,7 +259,7 @@ TEST_F(PanelsTest, TheTutorialLeadsThroughThePanelWithoutAnAd) {
 TEST_F(PanelsTest, AStageThatWaitsForItsStartHoldsBackTheRatingAndTheAd) {
     EnterMap(Veteran());
     PlayerSave save = Researched(6, {});
-    save.tutorial.stage = static_cast<int>(TutorialDB::Instance().data.array.size()) - 1;
+    save.tutorial.stage = static_cast<int>(TutorialDB::Of(*States::Instance().db()).data.array.size()) - 1;
     for (const int installedDaysAgo : {2, 1}) {
         SCOPED_TRACE(installedDaysAgo == 2 ? "a rating is due" : "an ad is due");
         EnterMap(save);

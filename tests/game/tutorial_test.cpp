@@ -39,7 +39,7 @@ protected:
     void SetUp() override { EnterMap(NewGame()); }
 
     int stage() const { return logic().contexts().game().tutorial().stage; }
-    bool isOver() const { return stage() >= std::ssize(TutorialDB::Instance().data.array); }
+    bool isOver() const { return stage() >= std::ssize(TutorialDB::Of(*States::Instance().db()).data.array); }
     std::string stageName() const {
         const auto* sequence = Tutor::Instance().sequence();
         return sequence ? sequence->data->description : "none";
@@ -196,7 +196,7 @@ private:
 
 TEST_F(TutorialTest, ANewPlayerWhoDoesWhatTheRobotShowsReachesTheEnd) {
     PlayToTheEnd();
-    for (const auto& stage : TutorialDB::Instance().data.array)
+    for (const auto& stage : TutorialDB::Of(*States::Instance().db()).data.array)
         EXPECT_TRUE(seenStages.contains(stage.description)) << stage.description;
     EXPECT_THAT(seenKinds, testing::SizeIs(9));
     EXPECT_TRUE(seenAway);

@@ -51,7 +51,7 @@ protected:
     void Enter() {
         Start();
         Ticks(1);
-        tutor.emplace().Init(logic->contexts());
+        tutor.emplace().Init(logic->contexts(), stages.value());
         bridge.Init(screen);
     }
 

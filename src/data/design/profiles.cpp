@@ -38,7 +38,17 @@ std::vector<std::string> Profiles::GetNames() const {
 
 StaticDatabase& Profiles::AddAndSetCurrent() {
     current = dbs.empty() ? "default" : FreeName();
-    return *dbs.emplace_back(std::make_shared<StaticDatabase>(StaticDatabase{.name = current, .assets = assets_}));
+    StaticDatabase& added =
+        *dbs.emplace_back(std::make_shared<StaticDatabase>(StaticDatabase{.name = current, .assets = assets_}));
+    if (makeTutorial_)
+        added.tutorial = makeTutorial_(*assets_);
+    return added;
+}
+
+void Profiles::SetTutorialMaker(TutorialMaker maker) {
+    makeTutorial_ = std::move(maker);
+    for (const auto& db : dbs)
+        db->tutorial = makeTutorial_(*assets_);
 }
 
 bool Profiles::RemoveCurrent() {

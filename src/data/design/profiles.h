@@ -5,10 +5,15 @@
 #include "base/build_info.h"
 #include "data/design/static_database.h"
 
+#include <functional>
+
 namespace corvanta {
 
 class Profiles {
 public:
+    /// Makes a profile's tutorial from the design assets that the profiles share.
+    using TutorialMaker = std::function<std::shared_ptr<ProfilePart>(const DesignAssets&)>;
+
     std::string current;
     std::vector<std::shared_ptr<StaticDatabase>> dbs;
 
@@ -37,6 +42,9 @@ public:
     /// False, with nothing changed, when the name is taken or no profile is current.
     bool RenameCurrent(const std::string& name);
 
+    /// Gives every profile a tutorial of its own, now and whenever one is added.
+    void SetTutorialMaker(TutorialMaker maker);
+
     void Fields(JsonFields& fields);
 
 private:
@@ -46,6 +54,7 @@ private:
     std::string FreeName() const;
 
     std::shared_ptr<DesignAssets> assets_ = std::make_shared<DesignAssets>();
+    TutorialMaker makeTutorial_;
 };
 
 } // namespace corvanta

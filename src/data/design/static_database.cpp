@@ -11,6 +11,8 @@ void StaticDatabase::Init() {
     assets->localization.Init();
     localization = &assets->localization;
     stations.Init(assets->stations);
+    if (tutorial)
+        tutorial->Init();
 }
 
 void StaticDatabase::Fields(JsonFields& fields) {

@@ -7,6 +7,14 @@
 
 namespace corvanta {
 
+/// A part of a profile whose type lives higher up: the tutorial's stages, which listen to the game. The profile owns
+/// it, and its Init comes last in the profile's.
+class ProfilePart {
+public:
+    virtual ~ProfilePart() = default;
+    virtual void Init() = 0;
+};
+
 struct StaticDatabase {
     std::string name;
     EngNotation maxEnergyStore{200, 0}; ///< What a game can store without batteries.
@@ -21,6 +29,7 @@ struct StaticDatabase {
     UpgradesDB upgrades;
     StationsDB stations;
     const LocalizationItemsSO* localization = nullptr;
+    std::shared_ptr<ProfilePart> tutorial; ///< Made with the profile once Profiles knows how; until then null.
 
     /// May be called again, but not during a session: it moves the records that the session points to.
     void Init();

@@ -22,10 +22,11 @@ void InitAnalytics() {
 
 void LoadDesign(std::string_view json) {
     States& states = States::Instance();
-    states.OnProfilesLoaded(Profiles::Parse(json));
+    Profiles profiles = Profiles::Parse(json);
+    profiles.SetTutorialMaker(TutorialDB::Maker(BuildInfo::assetFolder()));
+    states.OnProfilesLoaded(std::move(profiles));
     StaticDatabase* const current = states.profiles().Current();
     states.OnChangeProfile(current ? *current : states.profiles().AddAndSetCurrent());
-    states.tutorialDB = std::make_unique<TutorialDB>(BuildInfo::assetFolder());
 
     SplitTest::preInit();
     Global::Instance().language = Localization::DetectLanguage();

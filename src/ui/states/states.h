@@ -10,7 +10,6 @@
 namespace corvanta {
 
 class GameStateBase;
-class TutorialDB;
 
 namespace Tutorial {
 class Tutor;
@@ -30,7 +29,6 @@ private:
 
 class States final : public GameKeeper, public FSM, Owner {
 public:
-    std::unique_ptr<TutorialDB> tutorialDB;    ///< Read together with the design.
     std::unique_ptr<Tutorial::Tutor> tutorial; ///< Null outside a session.
 
     States();

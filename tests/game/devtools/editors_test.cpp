@@ -12,6 +12,8 @@
 #include "engine/widgets/dropdown.h"
 #include "game/game_test.h"
 #include "map/world/obstacle_view.h"
+#include "tutorial/tutor.h"
+#include "tutorial/tutorial_db.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_state.h"
 
@@ -360,6 +362,28 @@ TEST_F(EditorsTest, PlayWithAProfileThatCannotBePlayedSaysWhyAndTouchesNoSave) {
     level->stations[0].templateId = 0;
     Tap("play");
     WaitUntil([this] { return States::Instance().Logic() != nullptr; });
+}
+
+TEST_F(EditorsTest, EveryProfileHasStagesOfItsOwnAndPlaysThem) {
+    const auto triggers = [](const TutorialDB& stages) {
+        std::size_t count = 0;
+        for (const auto& stage : stages.data.array)
+            for (const auto& conjunction : stage.startTriggersAnd.conjunctions)
+                count += conjunction.GetTriggers().size();
+        return count;
+    };
+    const TutorialDB& first = TutorialDB::Of(db());
+    UseNewProfile();
+    const TutorialDB& added = TutorialDB::Of(db());
+    EXPECT_NE(&added, &first);
+    EXPECT_EQ(added.data.array.size(), first.data.array.size());
+    EXPECT_EQ(triggers(added), triggers(first));
+    EXPECT_GT(triggers(added), 0u);
+
+    AddSmallLevel();
+    Tap("play");
+    WaitUntil([this] { return States::Instance().Logic() != nullptr; });
+    EXPECT_EQ(&Tutor::Instance().stages(), &added);
 }
 
 TEST_F(EditorsTest, ClearingTheSaveKeepsWhatWasBought) {

@@ -206,7 +206,7 @@ TEST_F(ObstaclePopupTest, ItClosesOnlyItselfAndOnlyOnce) {
 TEST_F(ObstaclePopupTest, TheTutorialPointsAtTheEngineer) {
     PlayerSave save = With(Veteran(), "Engineers1", {HERE});
     Play(save);
-    const auto& stages = TutorialDB::Instance().data.array;
+    const auto& stages = TutorialDB::Of(*States::Instance().db()).data.array;
     save.tutorial.stage =
         int(std::ranges::find(stages, "send_engineer", &Tutorial::TutorialStageData::description) - stages.begin());
     Play(save);
