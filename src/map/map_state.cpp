@@ -175,8 +175,8 @@ void MapState::ApplicationPaused(bool paused) {
 }
 
 void MapState::ResumeGame(TimeSpan spentTime) {
-    // The views skip the replay's changes, and are better off not hearing them at all. They listen again even if the
-    // replay fails.
+    // The views do not hear the replay's changes, and are brought up to date on every way out of it. They listen again
+    // even if it fails.
     struct Replay {
         const MapWindow& window;
         explicit Replay(const MapWindow& window) : window(window) { window.mapView().BeginReplay(); }

@@ -1,5 +1,6 @@
 #include "map/resume/offline_catch_up.h"
 
+#include "base/guarded.h"
 #include "base/log.h"
 #include "data/settings.h"
 #include "services/diagnostics/log_reporter.h"
@@ -49,7 +50,7 @@ bool RepairNegativeBalance(MapLogic& logic) {
     return true;
 }
 
-void Replay(MapLogic& logic, TimeSpan absence, const std::function<void()>& afterReplay) {
+void Replay(MapLogic& logic, TimeSpan absence) {
     const int ticksPerUpdate = TicksPerUpdateFor(absence);
     const int updates =
         std::max(1, Settings::SecondsToTicks(static_cast<float>(TotalSeconds(absence))) / ticksPerUpdate);
@@ -60,7 +61,6 @@ void Replay(MapLogic& logic, TimeSpan absence, const std::function<void()>& afte
     Guarded([&] {
         for (int i = 0; i < updates; ++i)
             logic.ForcedTick();
-        afterReplay();
     });
     SetTicksPerUpdate(1);
 
@@ -73,9 +73,24 @@ void Replay(MapLogic& logic, TimeSpan absence, const std::function<void()>& afte
               (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1));
 }
 
+/// Runs a callback when it goes out of scope, however that happens.
+class Finally {
+public:
+    explicit Finally(const std::function<void()>& callback) : callback_(callback) {}
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+    ~Finally() { Guarded(callback_); }
+
+private:
+    const std::function<void()>& callback_;
+};
+
 } // namespace
 
 std::optional<OfflineEarnings> CatchUp(MapLogic& logic, TimeSpan spentTime, const std::function<void()>& afterReplay) {
+    // Whoever sat out the ticks below is brought up to date also when they credit nothing, or fail.
+    const Finally bringUpToDate(afterReplay);
+
     Log::Info("Resume game {} {}", static_cast<float>(TotalSeconds(spentTime)), ToString(spentTime));
     if (RepairNegativeBalance(logic))
         return std::nullopt;
@@ -87,7 +102,7 @@ std::optional<OfflineEarnings> CatchUp(MapLogic& logic, TimeSpan spentTime, cons
     const TimeSpan absence = std::min(spentTime, LONGEST_ABSENCE);
     const EngNotation money = logic.GetPlayerMoney();
     const EngNotation science = logic.GetPlayerScience();
-    Replay(logic, absence, afterReplay);
+    Replay(logic, absence);
     return OfflineEarnings{absence, logic.GetPlayerMoney() - money, logic.GetPlayerScience() - science};
 }
 

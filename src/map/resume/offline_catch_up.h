@@ -20,8 +20,9 @@ struct OfflineEarnings {
     EngNotation science;
 };
 
-/// Runs within one frame, and calls `afterReplay` once the last tick has run. An exception from either is logged and
-/// cuts the replay short. Nothing is replayed when the clock was set back, or when a negative balance needed repair.
+/// Runs within one frame. Nothing is replayed when the clock was set back, or when a negative balance needed repair,
+/// though a tick runs all the same. An exception from a tick of the replay is logged and cuts it short. `afterReplay`
+/// runs last on every way out, also those that replay nothing and those that throw, and its own exception is logged.
 std::optional<OfflineEarnings> CatchUp(MapLogic& logic, TimeSpan spentTime, const std::function<void()>& afterReplay);
 
 } // namespace corvanta

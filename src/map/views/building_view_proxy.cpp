@@ -76,9 +76,6 @@ void BuildingViewProxy::ModelChanged() {
 }
 
 void BuildingViewProxy::OnActive(GameEntity, bool) {
-    // No frame is shown during a replay, in which this comes millions of times. postResume makes up for it.
-    if (logic_->IsResumingGame())
-        return;
     ModelChanged();
     UpdateShipState();
 }
@@ -122,7 +119,7 @@ void BuildingViewProxy::postResume() {
 // ---- The status icon
 
 void BuildingViewProxy::UpdateShipState() {
-    if (logic_->IsResumingGame() || !entity_.hasShip() || !entity_.hasActive())
+    if (!entity_.hasShip() || !entity_.hasActive())
         return;
     if (!entity_.active().value || entity_.ship().convertersCount == 0)
         return setState(BuildingState::Zzz);
@@ -133,7 +130,7 @@ void BuildingViewProxy::UpdateShipState() {
 }
 
 void BuildingViewProxy::UpdateOreConverterState() {
-    if (logic_->IsResumingGame() || !entity_.hasOreConverter())
+    if (!entity_.hasOreConverter())
         return;
     const OreConverterComponent& converter = entity_.oreConverter();
     setState(StateOfSupply(converter.notClampedProduction / converter.protoProduction));

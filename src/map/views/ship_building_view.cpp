@@ -41,10 +41,7 @@ void ShipBuildingView::ModelChanged() {
     TryToStartAnimation();
 }
 
-void ShipBuildingView::OnShip(GameEntity, EngNotation, int) {
-    if (!logic_->IsResumingGame())
-        UpdateConveyers();
-}
+void ShipBuildingView::OnShip(GameEntity, EngNotation, int) { UpdateConveyers(); }
 
 void ShipBuildingView::UpdateRefiller(bool hasRefiller) {
     if (data_->type != BuildingType::Ship)

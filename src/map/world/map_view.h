@@ -64,8 +64,9 @@ public:
     /// Brings the buildings up to date after time away has been replayed.
     void postResume();
 
-    /// From the one to the other the buildings' views do not hear their entities, also those made meanwhile. A replay
-    /// of time away changes them millions of times, and the views would only skip those; postResume makes up for them.
+    /// From the one to the other the buildings' views do not hear their entities, also those made meanwhile, and no
+    /// astronaut sets out. A replay of time away changes them millions of times, which no frame would ever show;
+    /// postResume makes up for them. This is the only way in which the views sit out a replay.
     void BeginReplay();
     void EndReplay();
 

@@ -50,7 +50,7 @@ void MapView::OnAnyBuildingProto(GameEntity, const std::string& id, bool, int, i
 }
 
 void MapView::OnAnyRefillEvent(GameEntity, GameEntity target) {
-    if (logic_.IsResumingGame())
+    if (isReplaying_)
         return;
     const auto refilled = std::ranges::find(buildings_, target, &Building::entity);
     if (refilled == buildings_.end())

@@ -1,10 +1,12 @@
 #include "data/settings.h"
 #include "engine/world/sprite_renderer.h"
 #include "map/flight/flying_object_view.h"
+#include "map/map_window.h"
 #include "map/sorting_layers.h"
 #include "map/views/ship_bar.h"
 #include "map/views/ship_building_view.h"
 #include "map/views/station_fixture.h"
+#include "map/world/map_view.h"
 
 namespace corvanta {
 namespace {
@@ -139,10 +141,13 @@ TEST_F(BuildingViewsTest, AShipThatRunsDryInAReplayShowsItOnlyAfterwards) {
     Play();
     const BuildingState before = ProxyAt(SHIP).state();
     ASSERT_NE(before, BuildingState::Zzz);
+    MapView& map = MapWindow::Instance().mapView();
+    map.BeginReplay();
     for (int tick = 0; tick < 50; ++tick)
         logic().ForcedTick();
     EXPECT_EQ(ProxyAt(SHIP).state(), before);
-    ProxyAt(SHIP).postResume();
+    map.postResume();
+    map.EndReplay();
     EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz);
 }
 
@@ -160,6 +165,46 @@ TEST_F(BuildingViewsTest, AfterTimeAwayTheViewsHearTheirBuildingsAgain) {
 
     Wait(LIVE_TICKS / 2 + 2);
     EXPECT_FALSE(logic().GetBuildingAt(CORNER + SHIP).active().value);
+    EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz);
+}
+
+// Whatever runs while time away is credited goes unheard by the views, so every way back must bring them up to date,
+// also the two that credit nothing: a clock that went back, and a negative balance that costs the time away.
+class WayBackTest : public BuildingViewsTest {
+protected:
+    /// The ship stops in the next tick, whichever kind that is.
+    void OnItsLastDrop(Point ship) const {
+        const int nextTick = logic().contexts().game().currentTick().value + 1;
+        logic().GetBuildingAt(CORNER + ship).ReplaceTimer(TimerType::Lifetime, nextTick);
+    }
+};
+
+TEST_F(WayBackTest, AfterTheClockWentBackShipsAndConvertersShowHowTheyAreDoing) {
+    Place("Ship1", SHIP, 4000);
+    Place("OreConverter1", {6, 3});
+    save.economic.lastTick = (platform.clock.utcNow() + std::chrono::minutes(10)).ticks();
+    Play();
+    EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz) << "entering, without a converter";
+    EXPECT_EQ(ProxyAt({6, 3}).state(), BuildingState::Zzz) << "entering, without a ship";
+
+    Build("OreConverter1", LEFT);
+    ASSERT_EQ(ProxyAt(SHIP).state(), BuildingState::Ok);
+    OnItsLastDrop(SHIP);
+    Suspend(-std::chrono::minutes(10));
+    ASSERT_FALSE(logic().GetBuildingAt(CORNER + SHIP).active().value);
+    EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz) << "returning";
+}
+
+TEST_F(WayBackTest, AfterANegativeBalanceCostTheTimeAwayShipsShowHowTheyAreDoing) {
+    Place("Ship1", SHIP, 4000);
+    Place("OreConverter1", LEFT);
+    Play();
+    ASSERT_EQ(ProxyAt(SHIP).state(), BuildingState::Ok);
+    OnItsLastDrop(SHIP);
+    logic().getEconomicContext().ReplaceMoney({-50, 0}, logic().GetPlayerMaxMoney());
+    Suspend(std::chrono::minutes(10));
+    ASSERT_EQ(logic().GetPlayerMoney().ToInt(), 50);
+    ASSERT_FALSE(logic().GetBuildingAt(CORNER + SHIP).active().value);
     EXPECT_EQ(ProxyAt(SHIP).state(), BuildingState::Zzz);
 }
 
