@@ -96,6 +96,19 @@ TEST_F(Progress, UpgradesReachTheBuildingsThatStand) {
     EXPECT_EQ(logic->GetMaxEngineers(), 3);
 }
 
+// Each ascension multiplies the heads by 1.5, and from a thousand on the number type keeps them as 1.31K.
+TEST_F(Progress, AnEngineersBaseHasAllItsHeadsBuiltOrUpgraded) {
+    for (const auto& [ascensions, heads] : {std::pair{0, 2}, {15, 875}, {16, 1313}, {20, 6650}}) {
+        save.map.id = ascensions;
+        Start();
+        Build("Base", {{0, 0}});
+        EXPECT_EQ(logic->GetMaxEngineers(), heads) << "built after " << ascensions << " ascensions";
+        Upgrade("Base.Production");
+        EXPECT_EQ(logic->GetMaxEngineers(), heads + 1) << "upgraded after " << ascensions << " ascensions";
+        EXPECT_EQ(logic->GetFreeEngineers(), heads + 1);
+    }
+}
+
 TEST_F(Progress, AStationIsBoughtOnceAndOnlyWithEnoughMoney) {
     save.map.researches = {{"Lab"}};
     Start();

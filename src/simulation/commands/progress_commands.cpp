@@ -97,7 +97,7 @@ void PlayerBuyUpgradeSystem::Refresh(GameEntity building, const BuildingProtoCom
         entityService_.ActivateShip(building, proto);
     } else if (building.hasEngineers()) {
         const int atWork = building.engineers().maxFree - building.engineers().free;
-        const int total = proto.production.ToInt();
+        const int total = EntityService::HeadsOf(proto);
         building.ReplaceEngineers(SaturatedSum(total, -atWork), total);
     }
 }

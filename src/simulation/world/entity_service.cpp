@@ -81,9 +81,7 @@ GameEntity EntityService::CreateBuilding(const BuildingData& data, const Buildin
     case BuildingType::OreConverter: PlaceOreConverter(building, proto); break;
     case BuildingType::Ship: PlaceShip(building, proto); break;
     case BuildingType::Refiller: StationOf(*game_, stationId).AddRefiller(building); break;
-    case BuildingType::Engineers:
-        building.AddEngineers(Saturate(proto.production.m), Saturate(proto.production.m));
-        break;
+    case BuildingType::Engineers: building.AddEngineers(HeadsOf(proto), HeadsOf(proto)); break;
     default: break;
     }
     return building;

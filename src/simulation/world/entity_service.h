@@ -100,6 +100,10 @@ public:
 
     // ---- Engineers
 
+    /// The heads of a base of this prototype: the whole of its production, whose mantissa counts thousands from a
+    /// thousand on.
+    static int HeadsOf(const BuildingProtoComponent& proto) { return proto.production.ToInt(); }
+
     void SendEngineer(GameEntity obstacle, int ticks);
     void ReturnEngineer(GameEntity obstacle);
 
