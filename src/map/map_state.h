@@ -89,7 +89,9 @@ private:
     void ClickGround(Point pos);
 
     void ShowMessage(Text imageRef, Text captionKey, Text windowKey, bool show);
-    void PointAtNearest(Search search, bool show, bool movesCamera);
+    /// Only a hint that is shown glides the camera: a hidden one is hidden because a screen has come over the map,
+    /// whose own place the camera keeps, or because its step is over.
+    void PointAtNearest(Search search, bool show);
 
     IStateLoader* loader_ = nullptr;
     int level_ = 0; ///< The ascension count at entry.

@@ -46,7 +46,7 @@ void MapState::SetTutorialWindow(Text imageRef, Text captionKey, Text windowKey,
 }
 
 void MapState::SetTutorialSendEngineer(Text imageRef, Text captionKey, Text windowKey, bool show) {
-    PointAtNearest(&MapLogic::FindObstacle, show, show);
+    PointAtNearest(&MapLogic::FindObstacle, show);
     ShowMessage(imageRef, captionKey, windowKey, show);
 }
 
@@ -55,7 +55,7 @@ void MapState::SetTutorialDestroyObstacle(Text imageRef, Text captionKey, Text w
 }
 
 void MapState::SetTutorialRefillShip(Text imageRef, Text captionKey, Text windowKey, bool show) {
-    PointAtNearest(&MapLogic::FindShipToRefill, show, true);
+    PointAtNearest(&MapLogic::FindShipToRefill, show);
     ShowMessage(imageRef, captionKey, windowKey, show);
 }
 
@@ -76,7 +76,7 @@ void MapState::ShowMessage(Text imageRef, Text captionKey, Text windowKey, bool 
         window().SetTutorialWindow(imageRef, captionKey, windowKey, {}, show, false);
 }
 
-void MapState::PointAtNearest(Search search, bool show, bool movesCamera) {
+void MapState::PointAtNearest(Search search, bool show) {
     const MapWorld& world = window().world();
     world.fieldTutorialArrow.SetActive(show);
 
@@ -86,7 +86,7 @@ void MapState::PointAtNearest(Search search, bool show, bool movesCamera) {
         !(Logic().*search)(GetCameraPosition(), place))
         return;
     world.fieldTutorialArrow.SetWorldPosition(MapUtils::CoordsToVector(place));
-    if (movesCamera)
+    if (show)
         world.cameraControl.FocusAt(place, GLIDE_SECONDS);
 }
 

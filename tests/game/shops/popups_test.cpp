@@ -217,5 +217,23 @@ TEST_F(ObstaclePopupTest, TheTutorialPointsAtTheEngineer) {
     EXPECT_EQ(logic().GetFreeEngineers(), 0);
 }
 
+// The refuel hint glides to its ship, which is no reason to close a popup that the player has opened meanwhile.
+TEST_F(ObstaclePopupTest, APopupOpenedDuringTheRefuelHintStaysOpen) {
+    PlayerSave save = With(Veteran({1, 4}), "Ship1", {HERE}, 0);
+    Play(save);
+    const auto& stages = TutorialDB::Of(*States::Instance().db()).data.array;
+    save.tutorial.stage =
+        int(std::ranges::find(stages, "refuel_ship", &Tutorial::TutorialStageData::description) - stages.begin());
+    Play(save);
+    ASSERT_TRUE(Sees("tutorialMessage"));
+    Open(ROCK);
+    Wait(1);
+    ASSERT_EQ(currentState(), "ObstaclesPopupState");
+    Tap("Obstacle/close");
+    Wait(1);
+    EXPECT_EQ(currentState(), "MapState");
+    EXPECT_TRUE(Sees("tutorialMessage")) << "the hint is back";
+}
+
 } // namespace
 } // namespace corvanta
