@@ -256,6 +256,32 @@ TEST_F(PanelsTest, TheTutorialLeadsThroughThePanelWithoutAnAd) {
     EXPECT_FALSE(Sees("Panel/tutorialArrow"));
 }
 
+// Beside the button lies the entry's description, and above and below it the prices of its neighbours.
+TEST_F(PanelsTest, TheTutorialArrowAtAnEntryCoversNoText) {
+    EnterMap(Researched(6));
+    Tap("BottomBar/build");
+    Wait(0.4);
+    auto& tab = *States::State<BusBuildingState>();
+    int pointedAt = 0;
+    for (const std::string& id : Entries()) {
+        tab.SetTutorialBuild("", "", "", id, true);
+        if (!PointsAt("Panel/tutorialArrow", id + "/buy"))
+            continue;
+        ++pointedAt;
+        const Widget& picture = Get("Panel/tutorialArrow/tip/picture");
+        for (int moment = 0; moment < 16; ++moment) { // Through a whole bounce.
+            Wait(0.05);
+            Get("Panel").ForEach<Label>([&](const Label& label) {
+                const bool isCovered =
+                    label.isEnabled() && !label.text().empty() && picture.screenRect().Overlaps(label.screenRect());
+                EXPECT_FALSE(isCovered) << "at " << id << ", over " << label.parent()->name() << "/" << label.name();
+            });
+        }
+        tab.SetTutorialBuild("", "", "", id, false);
+    }
+    EXPECT_GE(pointedAt, 3);
+}
+
 TEST_F(PanelsTest, AStageThatWaitsForItsStartHoldsBackTheRatingAndTheAd) {
     EnterMap(Veteran());
     PlayerSave save = Researched(6, {});

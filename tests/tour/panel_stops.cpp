@@ -15,6 +15,14 @@ TOUR_STOP(buildPanelPoor) {
     guide.Tap("BottomBar/build");
 }
 
+// The tutorial's first stage points at the entry of the first reactor.
+TOUR_STOP(buildPanelHint) {
+    PlayerSave save = TourGuide::Veteran({40, 0}, {});
+    save.tutorial.stage = 1;
+    guide.Play(save);
+    guide.Tap("BottomBar/build");
+}
+
 TOUR_STOP(researchPanel) {
     guide.Play(TourGuide::Researched(TourGuide::Busy({2, 5}), 4));
     guide.Tap("BottomBar/research");

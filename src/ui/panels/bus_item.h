@@ -25,6 +25,9 @@ class BusItem : public Widget,
 public:
     static constexpr Vec2 SIZE{926, 204};
     static constexpr Vec2 BUTTON_SIZE{240, 120};
+    static constexpr Vec2 PRICE_SIZE{212, 56}; ///< In the middle of the face, which shows nothing above or below it.
+    /// From the middle of the button up to the top of its price.
+    static constexpr float PRICE_TOP = SimpleButton::LIP / 2 + PRICE_SIZE.y / 2;
     static constexpr float SPACING = 12;
 
     BusItem();

@@ -98,8 +98,10 @@ void BusWindow::UpdateBuildingTutorialArrow(std::optional<ItemPosition> entry, c
     else
         tutorialArrowSwipe_.SetActive(false);
 
+    // Beside the button lies the entry's description. Above its price there is room enough, bounce and all, up to the
+    // price of the entry above.
     if (entry && !isAbove && !isBelow)
-        tutorialArrow_.PointAt(entry->position, TutorialArrow::Pointing::Right, BusItem::BUTTON_SIZE.x / 2);
+        tutorialArrow_.PointAt(entry->position, TutorialArrow::Pointing::Down, BusItem::PRICE_TOP);
     else
         tutorialArrow_.SetActive(false);
 }

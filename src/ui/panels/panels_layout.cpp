@@ -22,7 +22,6 @@ constexpr float CARD_MARGIN = 16;
 constexpr float CARD_LIP = 7; ///< The card's face lies this much above its middle.
 constexpr float BADGE_HEIGHT = 44;
 constexpr float TEXT_GAP = 6; ///< Between the name, the description as tall as its lines, and the badge.
-constexpr Vec2 PRICE_SIZE{212, 56};
 
 struct ItemLook {
     std::string_view button;
@@ -140,7 +139,7 @@ BusItem::BusItem()
       button_(Add<SimpleButton>("buy", Place::MiddleRight(CARD_MARGIN + 4, BUTTON_SIZE).Moved(0, CARD_LIP / 2))),
       activeBack_(background_.sprite()) {
     icon_.SetScale(ICON_SCALE);
-    button_.legend().SetPlacement(Place::Center(PRICE_SIZE));
+    button_.legend().SetPlacement(Place::Center(BusItem::PRICE_SIZE));
     button_.clicked.Clear(); // A purchase has a sound of its own.
     button_.OnClick([this] { OnClick(); });
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float GLOW_REACH = 32;
 constexpr float GLOW_FADE_SECONDS = 0.2f;
-constexpr float LIP = 14; ///< How much of the base shows below the face.
 constexpr float LEGEND_HEIGHT = 72;
 
 } // namespace

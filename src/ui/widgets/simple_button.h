@@ -15,6 +15,9 @@ public:
     /// A colour names a picture in ui/buttons: "green", "steel", or a medallion such as "round_red".
     explicit SimpleButton(std::string_view color = "blue");
 
+    /// How much of the base shows below the face, whose middle lies half of it above the button's.
+    static constexpr float LIP = 14;
+
     // What stands in the middle of the face. A caption is a localization key.
     SimpleButton& Icon(std::string_view address);
     SimpleButton& Caption(std::string key);
