@@ -66,8 +66,15 @@ void TutorialSave::Fields(JsonFields& fields) { fields("stage", stage); }
 void BuildingProtoSave::Fields(JsonFields& fields) { fields("buildingId", buildingId)("upgradeLevel", upgradeLevel); }
 void BuildingsProtoSave::Fields(JsonFields& fields) { fields("buildings", buildings); }
 
+bool PurchasesSave::IsGranted(std::string_view transaction) const {
+    return std::ranges::find(granted, transaction) != granted.end();
+}
+
+void PurchasesSave::Fields(JsonFields& fields) { fields("granted", granted); }
+
 void PlayerSave::Fields(JsonFields& fields) {
     fields("economic", economic)("map", map)("inventory", inventory)("tutorial", tutorial)("proto", proto);
+    fields("purchases", purchases);
 }
 
 } // namespace corvanta

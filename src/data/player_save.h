@@ -8,6 +8,7 @@
 #include "data/point.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvanta {
@@ -129,12 +130,22 @@ struct BuildingsProtoSave {
     void Fields(JsonFields& fields);
 };
 
+/// The store's transactions whose goods are in this save. Written with the goods, so a transaction that the store
+/// reports again after a crash is recognised, however the crash fell.
+struct PurchasesSave {
+    std::vector<std::string> granted;
+
+    bool IsGranted(std::string_view transaction) const;
+    void Fields(JsonFields& fields);
+};
+
 struct PlayerSave {
     EconomicSave economic;
     MapSave map;
     InventorySave inventory;
     TutorialSave tutorial;
     BuildingsProtoSave proto;
+    PurchasesSave purchases; ///< Kept by an ascension and a reset, like what was bought.
 
     /// True for a save made during this run; whoever reads one from a file clears it. It is not stored.
     bool IsNewGame() const { return newGame_; }

@@ -20,6 +20,8 @@
     /* How long the last time skip was, and what it earned. */ \
     ROW(C, c, FastCalculate, fastCalculate, UNIQUE, ANY, (TimeSpan, outTime), (EngNotation, moneyIncome), \
         (EngNotation, scienceIncome)) \
+    /* The store's transactions whose goods were handed over; the store may report any of them again. */ \
+    ROW(C, c, GrantedPurchases, grantedPurchases, UNIQUE, SILENT, (std::vector<std::string>, transactions)) \
     /* `maxValue` is the most ever held. */ \
     ROW(C, c, Money, money, UNIQUE, ANY, (EngNotation, value), (EngNotation, maxValue)) \
     /* What the offices could make with enough energy, and what they do make. */ \

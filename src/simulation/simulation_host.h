@@ -31,7 +31,8 @@ public:
     /// The oldest product that was bought and is not granted yet.
     virtual std::optional<Product> GetNextPendingPurchase() = 0;
 
-    /// The product has been granted and saved, and must not be offered again.
+    /// Called after the tick that was given the product. The tick's save records the grant, but may not have reached
+    /// the disk; a product that the tick did not grant is offered again.
     virtual void ResolvePendingPurchase(const Product& product) = 0;
 
     /// An analytics event, with no parameters or with three.

@@ -16,7 +16,7 @@ constexpr std::string_view FULL_SAVE =
     R"("engineers":[{"p":{"x":6,"y":6},"t":100}],"researches":[{"id":"Ship1"}],)"
     R"("upgrades":[{"id":"Ship1.Lifetime","level":2}]},)"
     R"("inventory":{"tools":[{"type":2,"count":6}],"skins":[1,2],"allObstaclesRemoved":true},"tutorial":{"stage":12},)"
-    R"("proto":{"buildings":[{"buildingId":"Ship1","upgradeLevel":3}]}})";
+    R"("proto":{"buildings":[{"buildingId":"Ship1","upgradeLevel":3}]},"purchases":{"granted":["t1","t2"]}})";
 
 PlayerSave Read(std::string_view text) { return FromJson<PlayerSave>(text, "save.json"); }
 
@@ -54,6 +54,7 @@ TEST(PlayerSave, AnAscensionKeepsOnlyWhatLasts) {
     EXPECT_EQ(ToJson(save.map), ToJson(MapSave{.id = 3, .stations = {{4, true}}}));
     EXPECT_EQ(ToJson(save.economic), ToJson(EconomicSave{2, 1.25f, 17, 11, 40, SkinType::Skin2, 0, {10, 0}}));
     EXPECT_EQ(ToJson(save.inventory), ToJson(Read(FULL_SAVE).inventory));
+    EXPECT_EQ(save.purchases.granted, (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(save.tutorial.stage, 12);
 }
 

@@ -16,12 +16,12 @@ TEST(Contexts, ComponentsAreNumberedAlphabeticallyWhateverTheCase) {
     using Economic = EconomicComponentsLookup;
     using Input = InputComponentsLookup;
     EXPECT_THAT((std::array{Game::TotalComponents, Economic::TotalComponents, Input::TotalComponents}),
-                ElementsAre(48, 33, 19));
+                ElementsAre(48, 34, 19));
     EXPECT_THAT((std::array{Game::Active, Game::AnyBuildingRemovedListener, Game::Engineers, Game::EngineerSentEvent,
                             Game::GameTimerStoppedListener, Game::Refiller, Game::RefillEvent, Game::Upgrade}),
                 ElementsAre(0, 6, 24, 25, 28, 34, 35, 47));
     EXPECT_THAT((std::array{Economic::EconomicAnyTimerListener, Economic::Money, Input::InputBuildingsBoost}),
-                ElementsAre(16, 22, 3));
+                ElementsAre(16, 23, 3));
     EXPECT_EQ(Game::componentNames[35], "RefillEvent");
     EXPECT_EQ(*Economic::componentTypes[Economic::Timer].type, typeid(TimerComponent));
 }

@@ -7,6 +7,7 @@
 #include "game/game_test.h"
 #include "services/ads/ads.h"
 #include "services/store/iaps.h"
+#include "ui/states/states.h"
 
 namespace corvanta {
 namespace {
@@ -45,6 +46,26 @@ TEST_F(StandInScreensTest, OnlyAConfirmedPurchaseIsGranted) {
         EXPECT_FALSE(Sees("StoreSheet") || Sees("BlockingLoading/canvas"));
         EXPECT_EQ(savedGame().economic.premiumLevel, answer == "buy" ? 1 : 0);
     }
+}
+
+// The store notes the sale in purchases.json, and cannot write the confirmation: it reports the sale at the next start.
+TEST_F(StandInScreensTest, AConfirmationThatCouldNotBeWrittenGrantsNothingMore) {
+    const int tools = States::Instance().Logic()->DemolisherCount();
+    int writes = 0;
+    platform.files.shouldFail = [&](std::string_view operation, const std::string& name) {
+        return operation == "Rename" && name.starts_with("purchases.json") && ++writes > 1;
+    };
+    Iaps::initiatePurchase(Iaps::GetProduct("tools_40"));
+    Tap("StoreSheet/buy");
+    Wait(1, 0.1);
+    ExpectLoggedFailure("purchases.json");
+    EXPECT_EQ(writes, 2) << "the sale and its confirmation";
+    platform.files.shouldFail = nullptr;
+
+    Restart();
+    Wait(1, 0.1);
+    EXPECT_EQ(savedGame().inventory.tools.at(0).count, tools + 40);
+    EXPECT_EQ(platform.files.contents.at("purchases.json"), "[]");
 }
 
 TEST_F(StandInScreensTest, OnlyAnAdWatchedToItsEndRewards) {

@@ -2,9 +2,9 @@
 // temporary file has been renamed over the file, so the Nth rename onto it is the moment to die, and dying in place
 // of it leaves the disk as the N-1 writes before it made it.
 //
-//   CORVANTA_KILL_FILE      the name of the file, without its folder ("save.json")
+//   CORVANTA_KILL_FILE      the name of the file, without its folder ("save.json"), or * for every file
 //   CORVANTA_KILL_AT        the rename onto it that SIGKILL replaces, from 1; unset or 0 kills nothing
-//   CORVANTA_KILL_COUNTED   a file to which a line is added at each rename onto it that goes through
+//   CORVANTA_KILL_COUNTED   a file to which a line, the name renamed onto, is added at each rename that goes through
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -19,16 +19,20 @@ namespace {
 
 int renames = 0;
 
-bool IsOnto(const char* path, const char* name) {
+const char* NameOf(const char* path) {
     const char* slash = std::strrchr(path, '/');
-    return std::strcmp(slash ? slash + 1 : path, name) == 0;
+    return slash ? slash + 1 : path;
 }
 
-void Count(const char* counted) {
+bool IsOnto(const char* path, const char* name) {
+    return std::strcmp(name, "*") == 0 || std::strcmp(NameOf(path), name) == 0;
+}
+
+void Count(const char* counted, const char* path) {
     const int file = open(counted, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (file < 0)
         return;
-    [[maybe_unused]] const ssize_t written = write(file, "rename\n", 7);
+    dprintf(file, "%s\n", NameOf(path));
     close(file);
 }
 
@@ -46,6 +50,6 @@ extern "C" int rename(const char* from, const char* to) {
         kill(getpid(), SIGKILL);
     const int result = real(from, to);
     if (const char* counted = std::getenv("CORVANTA_KILL_COUNTED"); counted != nullptr && result == 0)
-        Count(counted);
+        Count(counted, to);
     return result;
 }

@@ -12,6 +12,10 @@
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
 #                start; each time it starts again wholly before the ascension or wholly after it
+#   purchase-kills  a purchase waits in the store as a returning player starts; the game is killed before its first
+#                rename, then its second and so on, until one run confirms the purchase before it dies; after each
+#                death the next start ends with the 40 tools granted once, recorded in save.json, told to the
+#                attribution once, and gone from purchases.json
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -19,7 +23,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,18p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,22p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -549,11 +553,85 @@ print_median() { # NAME TARGET SECONDS...: a line in the form of the benchmarks'
               printf "%-62s%10.2f %-8s %-18s%s\n", name, m, "s", "at most " target, m <= target ? "met" : "MISSED" }'
 }
 
+# The purchase that waits in the store, and what the game must make of it.
+SOLD=sold-before-the-start
+SOLD_TOOLS=46 # the returning player's 6 and the 40 of tools_40
+
+sold_is_pending() { jq -e --arg t "$SOLD" 'any(.[]; .id == $t)' "$folder/purchases.json" >/dev/null 2>&1; }
+sold_is_confirmed() { [[ -f $folder/purchases.json ]] && ! sold_is_pending; }
+
+sold_attributions() {
+    [[ -f $folder/analytics-attribution.jsonl ]] || { echo 0; return; }
+    jq -c --arg t "$SOLD" 'select(.event == "af_purchase" and .parameters.TRANSACTION_ID == $t)' \
+        "$folder/analytics-attribution.jsonl" | wc -l
+}
+
+# play_until SECONDS DESCRIPTION COMMAND...: taps the video away, then waits until the command succeeds; false if the
+# game has died first
+play_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        has_ended && return 1
+        ((SECONDS < deadline)) || fail "$what did not happen within $seconds s"
+        if [[ -z $window ]]; then
+            find_window || window=
+        elif ! logged "Video playback completed"; then
+            tap "${MIDDLE[@]}" 2>/dev/null || true
+        fi
+        sleep 0.1
+    done
+}
+
+check_purchase_kills() {
+    [[ -f $killer ]] || fail "$killer is missing (it is built with the tests)"
+    start_display
+    local kill_at=0 confirmed=0
+    until ((confirmed)); do
+        ((++kill_at <= 40)) || fail "the purchase was not confirmed within 40 renames"
+        rm -rf "$folder" "$work/counted"
+        write_returning_save
+        printf '[{"id":"%s","productId":"tools_40"}]' "$SOLD" >"$folder/purchases.json"
+        game_env=(LD_PRELOAD="$killer" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" CORVANTA_KILL_FILE='*'
+            CORVANTA_KILL_AT="$kill_at" CORVANTA_KILL_COUNTED="$work/counted")
+        start_game
+        game_env=()
+        # A run that confirms the purchase dies at a later rename, or here: either way after the confirmation.
+        if play_until 60 "the purchase was confirmed" sold_is_confirmed; then
+            kill -KILL "$game_pid" 2>/dev/null || true
+        fi
+        local status=0
+        wait "$game_pid" || status=$?
+        game_pid=
+        window=
+        ((status == 137)) || fail "run $kill_at ended with $status, not killed"
+        sold_is_pending || confirmed=1
+
+        # The next start, as a player would make it.
+        start_game
+        play_until 60 "the purchase was confirmed after the death at rename $kill_at" sold_is_confirmed ||
+            fail "the game died after the death at rename $kill_at"
+        sleep 1 # time for the ticks that would grant it a second time
+        kill -TERM "$game_pid"
+        expect_clean_end "the start after the death at rename $kill_at"
+        save_has ".inventory.tools[0].count == $SOLD_TOOLS" ||
+            fail "after the death at rename $kill_at save.json holds $(jq -c .inventory.tools "$folder/save.json") tools, not $SOLD_TOOLS"
+        save_has ".purchases.granted == [\"$SOLD\"]" ||
+            fail "after the death at rename $kill_at save.json records $(jq -c .purchases "$folder/save.json")"
+        [[ $(sold_attributions) == 1 ]] ||
+            fail "after the death at rename $kill_at the sale was told to the attribution $(sold_attributions) times"
+    done
+    echo "Killed before each of the first $kill_at renames, the last run's being $(paste -sd ' ' "$work/counted" 2>/dev/null)"
+    echo "the purchase was granted once after every death"
+}
+
 case $check in
 first-plant) check_first_plant ;;
 desktop) check_desktop ;;
 kills) check_kills ;;
 start-up) check_start_up ;;
 ascension) check_ascension ;;
+purchase-kills) check_purchase_kills ;;
 *) fail "no check is called \"$check\"" ;;
 esac

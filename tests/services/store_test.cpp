@@ -125,6 +125,94 @@ TEST_F(StoreTest, AGrantThatCouldNotBeSavedIsConfirmedOnlyOnceASaveIsWritten) {
     }
 }
 
+// Dies at each point between the store's report and its confirmation, and starts again: the second run grants what
+// the first did not put on the disk, and tells the attribution of the sale only if the first did not.
+TEST_F(StoreTest, APurchaseIsGrantedAndAttributedOnceWhereverTheAppDies) {
+    const std::pair<const char*, std::function<void()>> deaths[] = {
+        {"before the grant", [] {}},
+        {"while the grant is saved",
+         [this] {
+             platform.files.shouldFail = [](std::string_view operation, auto) { return operation == "Rename"; };
+             Tick();
+         }},
+        {"before the store notes the confirmation",
+         [this] {
+             platform.store.losesConfirmations = true;
+             Tick();
+         }},
+        {"after the confirmation", [this] { Tick(); }},
+    };
+    for (const auto& [death, play] : deaths) {
+        SCOPED_TRACE(death);
+        Restart();
+        OpenStore();
+        StartSession();
+        const int tools = logic().DemolisherCount();
+        TakeCustomEvents();
+        Buy("tools_40");
+        Frame();
+        play();
+        platform.files.shouldFail = nullptr;
+        platform.store.losesConfirmations = false;
+
+        Restart();
+        OpenStore();
+        StartSession();
+        Tick();
+        Tick();
+        EXPECT_EQ(logic().DemolisherCount(), tools + 40);
+        EXPECT_THAT(platform.store.unconfirmed, IsEmpty());
+        EXPECT_THAT(TakeCustomEvents(), Contains(StartsWith("af_purchase")).Times(1));
+    }
+}
+
+TEST_F(StoreTest, AReportRepeatedBeforeTheGrantIsOnTheDiskIsLeftPending) {
+    OpenStore();
+    StartSession();
+    const int tools = logic().DemolisherCount();
+    const Product purchase = Buy("tools_40");
+    Frame();
+    platform.files.shouldFail = [](std::string_view operation, auto) { return operation == "Write"; };
+    Tick();
+    platform.store.Report(purchase);
+    Frame();
+    EXPECT_THAT(platform.store.unconfirmed, SizeIs(1)) << "the grant is only in memory";
+
+    platform.files.shouldFail = nullptr;
+    Restart();
+    OpenStore();
+    StartSession();
+    Tick();
+    EXPECT_EQ(logic().DemolisherCount(), tools + 40);
+    EXPECT_THAT(platform.store.unconfirmed, IsEmpty());
+}
+
+// The command of a grant whose tick threw stays behind, and the next tick is given the purchase once more.
+TEST_F(StoreTest, AGrantWhoseTickThrewIsNotGrantedAgain) {
+    struct ThrowingOnce : IAnyPlayerInventoryListener {
+        void OnAnyPlayerInventory(EconomicEntity, int, const std::vector<SkinType>&, bool) override {
+            if (std::exchange(armed, false))
+                throw std::runtime_error("listener");
+        }
+        bool armed = true;
+    } throwing;
+    OpenStore();
+    StartSession();
+    const int tools = logic().DemolisherCount();
+    Buy("stations_all");
+    Frame();
+    logic().CreateEconomicListener().AddAnyPlayerInventoryListener(&throwing);
+
+    EXPECT_THROW(Tick(), std::runtime_error);
+    Tick();
+    Tick();
+    EXPECT_EQ(logic().DemolisherCount(), tools + 200);
+    EXPECT_THAT(platform.store.unconfirmed, IsEmpty());
+    Restart();
+    StartSession();
+    EXPECT_EQ(logic().DemolisherCount(), tools + 200) << "on the disk";
+}
+
 TEST_F(StoreTest, ARepeatedReportIsDroppedAndUncoversTheScreen) {
     OpenStore();
     StartSession();

@@ -102,6 +102,36 @@ TEST_F(Rewards, AProductIsGrantedAndSavedWithinItsTick) {
     }
 }
 
+// The store may hand over one transaction again and again: in one tick, in the next, and after the game started anew.
+TEST_F(Rewards, AStoreTransactionIsGrantedOnceHoweverOftenItComes) {
+    const struct {
+        const char* id;
+        double money = 0;
+        int tools = 0;
+    } cases[] = {{.id = "tools_40", .tools = 40},
+                 {.id = "stations_all", .tools = 200},
+                 {.id = "offer_money_1", .money = 36'000}};
+    const PlayerSave start = save;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        save = start;
+        Start();
+        const Product product{.id = c.id, .transactionId = std::string("t.") + c.id};
+        logic->CheatPurchase(product);
+        logic->CheatPurchase(product);
+        Ticks(1);
+        logic->CheatPurchase(product);
+        Ticks(1);
+        save = keeper.Save();
+        Start();
+        logic->CheatPurchase(product);
+        Ticks(1);
+        EXPECT_EQ(logic->DemolisherCount(), 6 + c.tools);
+        EXPECT_THAT(logic->GetPlayerMaxMoney(), IsAmount(1015 + c.money));
+        EXPECT_THAT(keeper.Save().purchases.granted, ElementsAre(product.transactionId));
+    }
+}
+
 TEST_F(Rewards, AGrantLeavesAnOwnedStationAsItIs) {
     save.map.stations.push_back({.id = 1});
     Start();

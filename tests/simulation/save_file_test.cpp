@@ -163,6 +163,7 @@ TEST_F(SaveFile, AResetKeepsWhatWasPaidForAndAFullOneNothing) {
     expected.economic.currentSkin = SkinType::Skin3;
     expected.inventory = {{{ObstacleType::Forest, 6}}, {SkinType::Skin2, SkinType::Skin3}};
     expected.map.stations.push_back({2, true});
+    expected.purchases.granted = {"t1"};
 
     save = expected;
     SetMoney(1e9);

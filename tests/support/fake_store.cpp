@@ -58,6 +58,8 @@ std::optional<Product> FakeStore::FindProduct(std::string_view id) const {
 }
 
 void FakeStore::ConfirmPendingPurchase(const Product& product) {
+    if (losesConfirmations)
+        return;
     std::erase_if(unconfirmed, [id = product.transactionId](const Product& each) { return each.transactionId == id; });
 }
 

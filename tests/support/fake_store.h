@@ -17,6 +17,9 @@ public:
     /// What a restore reports.
     std::vector<Product> restorable;
 
+    /// Confirmations are lost, as they are when the app dies before the store notes them.
+    bool losesConfirmations = false;
+
     std::vector<ProductDefinition> catalogue;
     std::optional<Product> openPurchase;
     std::vector<Product> unconfirmed;

@@ -85,6 +85,8 @@ void LocalStore::Cancel() {
         ReportFailure(*product, PurchaseFailureReason::Cancelled);
 }
 
+// A confirmation that cannot be written leaves the purchase to be reported at the next start, where the save's record
+// of what was granted has it confirmed without a second grant.
 void LocalStore::ConfirmPendingPurchase(const Product& product) {
     if (std::erase_if(unconfirmed_, [&](const Transaction& each) { return each.id == product.transactionId; }) > 0)
         purchasesFile_.Save(ToJson(unconfirmed_));

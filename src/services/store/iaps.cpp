@@ -25,6 +25,24 @@ void SendAttributionEvents(const Product& product) {
                                           {"TRANSACTION_ID", product.transactionId}});
 }
 
+const PlayerSave* HeldSave() {
+    GameKeeper* keeper = GameKeeper::TryInstance();
+    return keeper ? keeper->getLastSave() : nullptr;
+}
+
+bool HoldsSave() { return HeldSave() != nullptr; }
+
+/// Granted, if only in memory: the current save records it.
+bool IsGranted(const std::string& transaction) {
+    const PlayerSave* save = HeldSave();
+    return save && save->purchases.IsGranted(transaction);
+}
+
+/// Granted, and on the disk.
+bool IsGrantSaved(const std::string& transaction) {
+    return IsGranted(transaction) && GameKeeper::Instance().isSaveWritten();
+}
+
 } // namespace
 
 void Iaps::Init() {
@@ -60,12 +78,24 @@ PurchaseAnswer Iaps::Accept(const Product& product) {
         Log::Error("product {} already in resolvedPurchases", transaction);
         return PurchaseAnswer::Complete;
     }
-    if (!processingPurchases_.insert(transaction).second) {
+    if (processingPurchases_.contains(transaction)) {
         Log::Info("product {} already in processingPurchases", transaction);
         return PurchaseAnswer::Pending;
     }
+    if (IsGranted(transaction)) {
+        // An earlier run granted it and died before the store heard so.
+        if (IsGrantSaved(transaction)) {
+            Log::Info("product {} was granted before, and is confirmed", transaction);
+            return PurchaseAnswer::Complete;
+        }
+        processingPurchases_.insert(transaction);
+        AwaitSave({product, false});
+        return PurchaseAnswer::Pending;
+    }
+    processingPurchases_.insert(transaction);
+    if (!HoldsSave())
+        unsure_.insert(transaction);
     Log::Info("product {} added to processingPurchases", transaction);
-    SendAttributionEvents(product);
     Log::Info("product {} {} added to pendingPurchases", transaction, product.id);
     pendingPurchases_.push_back(product);
     return PurchaseAnswer::Pending;
@@ -79,29 +109,51 @@ void Iaps::OnPurchaseFailed(const Product* product, PurchaseFailureReason reason
 }
 
 std::optional<Product> Iaps::GetNextPendingPurchase() {
-    const auto& pending = Instance().pendingPurchases_;
+    Iaps& self = Instance();
+    std::deque<Product>& pending = self.pendingPurchases_;
+    // A session plays a save, so now it can be told whether an earlier run granted what was reported before it.
+    while (!pending.empty() && self.unsure_.erase(pending.front().transactionId) > 0) {
+        if (!IsGranted(pending.front().transactionId))
+            break;
+        self.AwaitSave({pending.front(), false});
+        pending.pop_front();
+    }
     return pending.empty() ? std::nullopt : std::optional(pending.front());
 }
 
 void Iaps::ResolvePendingPurchase(const Product& product) {
     Iaps& self = Instance();
+    if (!IsGranted(product.transactionId))
+        return Log::Warning("product {} was not granted by its tick, and waits for the next", product.transactionId);
     std::erase(self.pendingPurchases_, product);
+    self.AwaitSave({product});
+}
 
-    // Until the grant is on the disk, the store must be able to report the purchase again at the next start.
-    GameKeeper* keeper = GameKeeper::TryInstance();
-    if (keeper && !keeper->isSaveWritten()) {
-        Log::Info("product {} waits for a save before it is confirmed", product.transactionId);
-        self.grantedUnsaved_.push_back(product);
-        keeper->SaveWritten.Unsubscribe(self);
-        keeper->SaveWritten.Subscribe(self, [&self] {
-            for (const Product& saved : std::exchange(self.grantedUnsaved_, {}))
-                PurchasesManager::Instance().confirmPendingPurchase(saved);
-        });
-    } else {
-        PurchasesManager::Instance().confirmPendingPurchase(product);
+void Iaps::AwaitSave(Unsaved granted) {
+    grantedUnsaved_.push_back(std::move(granted));
+    ConfirmSaved();
+    if (grantedUnsaved_.empty())
+        return;
+    Log::Info("product {} waits for a save before it is confirmed", grantedUnsaved_.back().product.transactionId);
+    if (GameKeeper* keeper = GameKeeper::TryInstance()) {
+        keeper->SaveWritten.Unsubscribe(*this);
+        keeper->SaveWritten.Subscribe(*this, [this] { ConfirmSaved(); });
     }
-    self.resolvedPurchases_.insert(product.transactionId);
-    self.processingPurchases_.erase(product.transactionId);
+}
+
+void Iaps::ConfirmSaved() {
+    for (Unsaved& granted : std::exchange(grantedUnsaved_, {})) {
+        const std::string& transaction = granted.product.transactionId;
+        if (!IsGrantSaved(transaction)) {
+            grantedUnsaved_.push_back(std::move(granted));
+            continue;
+        }
+        if (granted.isNew)
+            SendAttributionEvents(granted.product);
+        PurchasesManager::Instance().confirmPendingPurchase(granted.product);
+        resolvedPurchases_.insert(transaction);
+        processingPurchases_.erase(transaction);
+    }
 }
 
 } // namespace corvanta

@@ -1,6 +1,8 @@
 // In-app purchases as the game sees them. A purchase that the store reports waits in a queue until the simulation
-// takes it, one each tick, and only when that tick has granted and saved it is the store told that it is complete.
-// If the app dies in between, the store reports it again at the next start. No transaction is queued twice in a run.
+// takes it, one each tick. That tick records the transaction in the save beside its goods, and only once the save is on
+// the disk is the store told that the purchase is complete, and the sale told to the attribution. Whatever dies when,
+// the store reports the purchase again until it heard "complete", and a transaction that the save records is never
+// granted again: one that the disk holds is answered complete at once, one granted only in memory waits for its save.
 #pragma once
 
 #include "base/event.h"
@@ -35,12 +37,20 @@ public:
     static void ResolvePendingPurchase(const Product& product);
 
 private:
-    PurchaseAnswer Accept(const Product& product);
+    struct Unsaved {
+        Product product;
+        bool isNew = true; ///< Granted in this run, so its sale has not been told yet.
+    };
 
-    std::set<std::string> processingPurchases_;
-    std::set<std::string> resolvedPurchases_;
+    PurchaseAnswer Accept(const Product& product);
+    void AwaitSave(Unsaved granted);
+    void ConfirmSaved();
+
+    std::set<std::string> processingPurchases_; ///< Reported in this run and not yet confirmed.
+    std::set<std::string> resolvedPurchases_;   ///< Confirmed in this run.
     std::deque<Product> pendingPurchases_;
-    std::vector<Product> grantedUnsaved_; ///< Granted by a tick whose save could not be written.
+    std::set<std::string> unsure_;        ///< Reported before any save was held, which may record them as granted.
+    std::vector<Unsaved> grantedUnsaved_; ///< Granted, but not yet in a save on the disk.
 };
 
 } // namespace corvanta

@@ -1,7 +1,9 @@
 #include "simulation/commands/purchase_system.h"
 
+#include "base/log.h"
 #include "data/iap_goods.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace corvanta {
@@ -30,9 +32,24 @@ float OfferSeconds(std::string_view size) {
 
 void PurchaseSystem::Execute(Commands commands) {
     for (const InputEntity command : commands)
-        processProduct(command.purchase().product);
+        Grant(command.purchase().product);
     economicService_.SyncStats();
     RequestSave(game_);
+}
+
+// The record goes into the world beside the goods, so the snapshot of this tick holds both or, unwritten, neither.
+void PurchaseSystem::Grant(const Product& product) {
+    const std::string& transaction = product.transactionId;
+    std::vector<std::string> granted = economic_.grantedPurchases().transactions;
+    if (!transaction.empty() && std::ranges::find(granted, transaction) != granted.end()) {
+        Log::Info("product {} was granted before", transaction);
+        return;
+    }
+    processProduct(product);
+    if (!transaction.empty()) {
+        granted.push_back(transaction);
+        economic_.ReplaceGrantedPurchases(std::move(granted));
+    }
 }
 
 bool PurchaseSystem::processProduct(const Product& product) {

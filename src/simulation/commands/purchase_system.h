@@ -1,5 +1,7 @@
 // Grants what was bought in the store, by the product's id. Several grants issue further commands, which later
-// systems carry out in the same tick, so a purchase is wholly done and saved by the end of it.
+// systems carry out in the same tick, so a purchase is wholly done and saved by the end of it. A store transaction is
+// granted once: it is recorded with its goods, and given again it only asks for a save. (A product without a
+// transaction, from the developer tools, is granted every time.)
 #pragma once
 
 #include "simulation/commands/player_input_system.h"
@@ -18,6 +20,7 @@ struct PurchaseSystem final : CommandSystem<InputMatcher::Purchase> {
     void BuySkin(SkinType skinType);
 
 private:
+    void Grant(const Product& product);
     void GrantPremium(int level);
     void GrantSkin(SkinType skin, int premiumLevel);
     void GrantTools(int count);

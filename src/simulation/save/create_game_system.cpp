@@ -70,6 +70,7 @@ void CreateGameSystem::CreateEconomy() {
                                  inventory.skins, inventory.allObstaclesRemoved);
     economic_.SetCurrentSkin(saved.currentSkin);
     economic_.SetPremiumAccount(saved.premiumLevel);
+    economic_.SetGrantedPurchases(save_.purchases.granted);
     economic_.SetScienceStats({});
     economic_.SetMoneyStats({}, {});
     economic_.SetEnergyStats({}, {}, {});

@@ -21,6 +21,7 @@ PlayerSave NewGameKeepingPurchases(const PlayerSave& old) {
     save.economic.moneyProductionMultiplierUnlockTime = old.economic.moneyProductionMultiplierUnlockTime;
     save.economic.currentSkin = old.economic.currentSkin;
     save.inventory.skins = old.inventory.skins;
+    save.purchases = old.purchases;
 
     std::vector<ObstacleToolSave>& tools = save.inventory.tools = old.inventory.tools;
     if (const auto forest = std::ranges::find(tools, ObstacleType::Forest, &ObstacleToolSave::type);

@@ -9,7 +9,7 @@ namespace corvanta {
 PlayerSave NewGame();
 
 /// A new game that keeps what the player paid or waited for: tools, skins, premium, the offices' multiplier and the
-/// stations from the store.
+/// stations from the store, and the record of the store's transactions that were granted.
 PlayerSave NewGameKeepingPurchases(const PlayerSave& old);
 
 } // namespace corvanta

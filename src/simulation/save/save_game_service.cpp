@@ -20,6 +20,7 @@ PlayerSave Snapshot(const Contexts& contexts) {
     SaveInventory(contexts, save.inventory);
     SaveTutorial(contexts, save.tutorial);
     SaveBuildingsProto(contexts, save.proto);
+    SavePurchases(contexts, save.purchases);
     return save;
 }
 
@@ -62,6 +63,11 @@ void SaveBuildingsProto(const Contexts& contexts, BuildingsProtoSave& save) {
     for (const GameEntity entity : contexts.game().GetGroup(GameMatcher::BuildingProto))
         if (const BuildingProtoComponent& proto = entity.buildingProto(); proto.isUnlocked)
             save.buildings.push_back({proto.id, proto.visualUpgradeLevel});
+}
+
+void SavePurchases(const Contexts& contexts, PurchasesSave& buffer) {
+    if (contexts.economic().hasGrantedPurchases())
+        buffer.granted = contexts.economic().grantedPurchases().transactions;
 }
 
 void SaveStations(const Contexts& contexts, std::vector<StationSave>& stations) {

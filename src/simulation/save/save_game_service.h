@@ -18,6 +18,7 @@ void SaveMap(const Contexts& contexts, MapSave& buffer);
 void SaveInventory(const Contexts& contexts, InventorySave& buffer);
 void SaveTutorial(const Contexts& contexts, TutorialSave& buffer);
 void SaveBuildingsProto(const Contexts& contexts, BuildingsProtoSave& save);
+void SavePurchases(const Contexts& contexts, PurchasesSave& buffer);
 
 void SaveStations(const Contexts& contexts, std::vector<StationSave>& stations);
 void SaveBuildings(const Contexts& contexts, std::vector<BuildingPackSave>& packs);
