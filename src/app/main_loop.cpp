@@ -19,12 +19,15 @@ MainLoop::MainLoop(SceneKind scene) : app_(scene, AudioOutput::Device) {
 }
 
 void MainLoop::Run() {
-    for (window_.PumpEvents(); !window_.isClosing(); window_.PumpEvents()) {
+    const std::optional<std::string>& failure = app_.engine().failure();
+    for (window_.PumpEvents(); !window_.isClosing() && !failure; window_.PumpEvents()) {
         if (window_.isMinimised())
             WaitWhileMinimised();
         else
             RunFrame();
     }
+    if (failure)
+        throw std::runtime_error(*failure);
 }
 
 void MainLoop::RunFrame() {

@@ -14,6 +14,7 @@ public:
     /// Throws, with a reason for the player, when the game cannot start.
     explicit MainLoop(SceneKind scene);
 
+    /// Until the window closes. Throws the reason when the game has failed and told the player so.
     void Run();
 
 private:

@@ -18,7 +18,7 @@ struct Object {};
 [[noreturn]] void Throw(std::string_view source, std::string_view path, std::string_view problem) {
     if (path.starts_with('.'))
         path.remove_prefix(1);
-    throw JsonError(fmt::format("{}: {}{}{}", source, path, path.empty() ? "" : ": ", problem));
+    throw JsonError(std::string(source), fmt::format("{}: {}{}{}", source, path, path.empty() ? "" : ": ", problem));
 }
 
 } // namespace

@@ -17,7 +17,10 @@ namespace corvanta {
 
 /// Reads like "save.json: map.stations[2].id: expected a whole number".
 struct JsonError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    JsonError(std::string file, const std::string& message) : std::runtime_error(message), file(std::move(file)) {}
+
+    /// The name or path of the text that is at fault, as it was given to the reader.
+    std::string file;
 };
 
 class JsonReader {

@@ -12,6 +12,9 @@
 #include "engine/time/main_thread_dispatcher.h"
 #include "engine/time/time.h"
 
+#include <optional>
+#include <string>
+
 namespace corvanta {
 
 class Engine : public Service<Engine> {
@@ -35,6 +38,10 @@ public:
     /// Destroys the scene's objects and ends all that ran on them. An app calls it before its own services go.
     void ClearScene();
 
+    /// Asks whoever runs the engine to end the program, which cannot go on for the reason given in the player's words.
+    void Fail(std::string reason) { failure_ = std::move(reason); }
+    const std::optional<std::string>& failure() const { return failure_; }
+
 private:
     Time time_;
     Screen screen_;
@@ -48,6 +55,7 @@ private:
     Scene scene_;
     Painter painter_;
     bool paused_ = false;
+    std::optional<std::string> failure_;
 };
 
 } // namespace corvanta

@@ -164,7 +164,7 @@ Task<std::string> Global::DownloadDatabase() {
     const std::filesystem::path path = BuildInfo::assetFolder() / DATABASE_FILE;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw FileError("Cannot read " + path.string());
+        throw JsonError(path.string(), path.string() + ": cannot be read");
     std::string text(std::istreambuf_iterator<char>(file), {});
     OnDataLoaded(text);
     co_return text;

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 
 namespace corvanta {
 namespace {
@@ -48,11 +50,17 @@ std::vector<Label*> LabelsBelow(SceneObject& root) {
     return labels;
 }
 
-/// One unseen window for the whole process: the graphics driver does not survive being unloaded cleanly.
+} // namespace
+
+// The graphics driver cannot be put away without unloading it, and that leaks what it took at its start: so the window
+// lives as long as the program. Its threads would too, and the leak checker that stops every thread at the exit now and
+// then dies on one of them. Drawing in the calling thread and writing no shader cache, the driver starts none.
 Renderer& OffscreenRenderer(glm::ivec2 size) {
     static auto& renderers = *new std::map<int, Renderer*>;
     Renderer*& renderer = renderers[size.x];
     if (renderer == nullptr) {
+        setenv("LP_NUM_THREADS", "0", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
@@ -64,8 +72,6 @@ Renderer& OffscreenRenderer(glm::ivec2 size) {
     }
     return *renderer;
 }
-
-} // namespace
 
 void ScreenDriver::Wait(double seconds, double frame) {
     for (long frames = std::lround(std::ceil(seconds / frame)); frames > 0; --frames)

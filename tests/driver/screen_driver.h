@@ -9,6 +9,12 @@
 
 namespace corvanta {
 
+class Renderer;
+
+/// A renderer on an unseen window of that size, made at the first call for each width and kept to the end. It needs
+/// no display.
+Renderer& OffscreenRenderer(glm::ivec2 size);
+
 class ScreenDriver {
 public:
     static constexpr double FRAME = 1.0 / 30;

@@ -1,8 +1,8 @@
+#include "driver/screen_driver.h"
 #include "engine/draw/renderer.h"
 #include "engine/screen.h"
 #include "support/log_recorder.h"
 
-#include <SDL.h>
 #include <gmock/gmock.h>
 
 #define STBI_NO_SIMD
@@ -23,20 +23,6 @@ namespace fs = std::filesystem;
 using Pixel = std::array<int, 3>;
 
 constexpr glm::ivec2 WINDOW{54, 96};
-
-/// Like the screen driver's, it lives as long as the program: the graphics driver leaks what it takes at its start.
-Renderer& HiddenRenderer() {
-    static Renderer* const renderer = [] {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
-                                       ? SDL_CreateWindow("", 0, 0, WINDOW.x, WINDOW.y, SDL_WINDOW_HIDDEN)
-                                       : nullptr;
-        if (window == nullptr)
-            throw std::runtime_error(SDL_GetError());
-        return new Renderer(*window);
-    }();
-    return *renderer;
-}
 
 /// Draws one picture over the whole screen of a small hidden window, and reads back what it drew.
 struct RendererTest : testing::Test {
@@ -78,7 +64,7 @@ struct RendererTest : testing::Test {
     LogRecorder log;
     fs::path folder = fs::temp_directory_path() / fmt::format("corvanta-renderer-{}", ::getpid());
     int written = (fs::create_directories(folder), 0);
-    Renderer& renderer = HiddenRenderer();
+    Renderer& renderer = OffscreenRenderer(WINDOW);
 };
 
 TEST_F(RendererTest, PicturesOfEveryKindAreReadWholeIntoTheirTexture) {

@@ -10,6 +10,7 @@
 #include "ui/loading/ascension_loading_state.h"
 #include "ui/loading/gdpr_state.h"
 #include "ui/loading/loading_state.h"
+#include "ui/loading/start_up.h"
 
 namespace corvanta {
 namespace {
@@ -89,7 +90,8 @@ TEST_F(LoadingTest, ACustomSaveMustLieInTheDataFolder) {
     }
 }
 
-TEST_F(LoadingTest, BrokenDesignDataIsExplained) {
+TEST_F(LoadingTest, BrokenDesignDataIsExplainedInThePlayersWordsAndEndsTheGame) {
+    platform.preferences.SetString("lang", "de");
     Launch();
 
     // The text is cut short on its way from the file to the parser.
@@ -98,10 +100,45 @@ TEST_F(LoadingTest, BrokenDesignDataIsExplained) {
     PressKey(Key::Other);
     WaitUntil([this] { return Sees("Error/window"); });
 
-    EXPECT_THAT(TextOf("Error/description"), HasSubstr("database"));
+    const std::string message = "Die Level des Spiels konnten nicht gelesen werden. "
+                                "Installiere das Spiel neu, um es zu reparieren.";
+    EXPECT_EQ(TextOf("Error/title"), "Fehler");
+    EXPECT_EQ(TextOf("Error/description"), message);
+    EXPECT_EQ(TextOf("Error/ok"), "Beenden");
+    EXPECT_EQ(TextOf("MapLoading/tip"), "Daten werden geladen");
     EXPECT_EQ(currentState(), "LoadingState");
     EXPECT_FALSE(platform.files.contents.contains("save.json"));
-    ExpectLoggedFailure("database");
+    ExpectLoggedFailure("database.json: dbs[0]");
+
+    EXPECT_FALSE(Engine::Instance().failure());
+    Tap("Error/ok");
+    EXPECT_EQ(Engine::Instance().failure(), message);
+    EXPECT_TRUE(Sees("Error/window"));
+}
+
+TEST_F(LoadingTest, AFailureAtTheStartNamesTheBrokenFileInWords) {
+    platform.preferences.SetString("lang", "ru");
+    Launch();
+    const std::pair<std::exception_ptr, std::string> cases[] = {
+        {std::make_exception_ptr(JsonError("/game/assets/Data/Buildings.json", "Buildings.json: energy[0]: no")),
+         "Не удалось прочитать список зданий игры. Переустановите игру, чтобы это исправить."},
+        {std::make_exception_ptr(JsonError("Tutorial.json", "Tutorial.json: cannot be read")),
+         "Не удалось прочитать файл обучения. Переустановите игру, чтобы это исправить."},
+        {std::make_exception_ptr(JsonError("other.json", "other.json: no")),
+         "Не удалось запустить игру. Переустановите игру, чтобы это исправить."},
+        {std::make_exception_ptr(std::runtime_error("the store is gone")), "Не удалось запустить игру."},
+    };
+    for (const auto& [failure, message] : cases) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& thrown) {
+            StartUp::ReportFailure(thrown);
+        }
+        Frame();
+        EXPECT_EQ(TextOf("Error/description"), message);
+        EXPECT_EQ(TextOf("Error/title") + " " + TextOf("Error/ok"), "Ошибка Выйти");
+        log.Clear();
+    }
 }
 
 TEST_F(LoadingTest, ConsentIsAskedOnlineOnceForEachVersion) {

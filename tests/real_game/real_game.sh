@@ -8,6 +8,8 @@
 #                SIGTERM and closing the window
 #   kills        kills the game COUNT times (5 unless given) while it saves; it always starts again on its last or
 #                next-to-last save
+#   broken-design  a German player whose design file is broken reads why in German and quits; the game ends with 1
+#                and says the same on the terminal (needs root, for a private mount over the file)
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
@@ -23,7 +25,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,22p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,24p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -239,6 +241,7 @@ MIDDLE=(540 960)
 SELL=(684 196)          # the energy bar's Sell
 MENU=(1000 74)        # the top bar's menu
 ASCEND=(857 1361)     # the menu's Ascend
+QUIT=(540 1290)         # the error message's button
 
 check_first_plant() {
     start_display
@@ -624,9 +627,38 @@ check_purchase_kills() {
     done
     echo "Killed before each of the first $kill_at renames, the last run's being $(paste -sd ' ' "$work/counted" 2>/dev/null)"
     echo "the purchase was granted once after every death"
+
+# The shipped database cut in half and mounted over the real one, for this game alone.
+check_broken_design() {
+    # Where no private mount can be made, the check cannot be played: ctest counts status 77 as skipped.
+    if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
+        echo "Skipped ($check): a private mount over the design file needs root" >&2
+        exit 77
+    fi
+    local database
+    database=$(realpath "$here/../../assets/database.json")
+    head -c "$(($(stat -c %s "$database") / 2))" "$database" >"$work/broken.json"
+    start_display
+    mkdir -p "$work/elsewhere"
+    (cd "$work/elsewhere" && exec unshare --mount --propagation private sh -c \
+        'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$work/broken.json" "$database" \
+        env XDG_DATA_HOME="$data" LANGUAGE=de "$program" >"$work/stdout" 2>"$work/stderr") &
+    game_pid=$!
+    await_window
+    tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 30 "the broken file was logged" logged "database.json: dbs[0]"
+    sleep 1 # the message fades in
+    tap "${QUIT[@]}"
+    local status=0
+    end_game || status=$?
+    ((status == 1)) || fail "after Quit the game exited with $status, not 1"
+    local said="corvanta: Die Level des Spiels konnten nicht gelesen werden. Installiere das Spiel neu, um es zu reparieren."
+    grep -qxF "$said" "$work/stderr" || fail "the terminal did not read \"$said\""
+    echo "A broken design file was told in German, and Quit ended the game with 1"
 }
 
 case $check in
+broken-design) check_broken_design ;;
 first-plant) check_first_plant ;;
 desktop) check_desktop ;;
 kills) check_kills ;;

@@ -62,6 +62,23 @@ TEST_F(AnalyticsTest, EachBackEndWordsEachEventInItsOwnWay) {
     EXPECT_EQ(take(platform.attribution), "twice|twice");
 }
 
+TEST_F(AnalyticsTest, EventsSentBeforeTheBackEndsWaitForThemAndReachThemOnce) {
+    const Analytics coldStart; // Hides the fixture's facade, whose back-ends are already there.
+    A::Research(std::string("Office") + "1");
+    A::Custom("early", "step", std::string("one"));
+    A::LevelUp(2);
+    EXPECT_THAT(platform.engineAnalytics.events, IsEmpty());
+
+    Analytics::Init(Analytics::MakeBackEnds());
+    EXPECT_THAT(platform.engineAnalytics.events,
+                ElementsAre("research id='Office1'", "early step='one'", "standard:level_up level=2"));
+    EXPECT_THAT(platform.attribution.events, ElementsAre("early step='one'"));
+
+    Analytics::Init(Analytics::MakeBackEnds());
+    A::Custom("later");
+    EXPECT_THAT(platform.attribution.events, ElementsAre("early step='one'", "later", "later"));
+}
+
 TEST_F(AnalyticsTest, TheListenerReportsWhatHappensAfterItStarts) {
     StartSession();
     GameContext& game = contexts().game();
@@ -142,6 +159,17 @@ TEST_F(TrackerTest, ReportsTheFirstSixtyMinutesAndThenOnceADay) {
         GoAway(away);
     EXPECT_THAT(TakeCustomEvents(), ElementsAre("timer 24h_time='61' 24h_count='1' 24h_sessions='3'",
                                                 "timer 24h_time='61' 24h_count='3' 24h_sessions='5'"));
+}
+
+TEST_F(TrackerTest, TheDailyEventOfAColdStartIsSent) {
+    for (int minute = 1; minute <= 61; ++minute)
+        Frame(61);
+    GoAway(1min);
+    TakeCustomEvents();
+
+    platform.clock.Advance(25h);
+    Restart();
+    EXPECT_THAT(TakeCustomEvents(), ElementsAre("timer 24h_time='61' 24h_count='1' 24h_sessions='2'"));
 }
 
 TEST_F(TrackerTest, ReportsMilestonesOfRewardedAds) {

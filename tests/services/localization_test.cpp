@@ -38,12 +38,13 @@ TEST_F(LocalizationTest, TheStoredChoiceComesBeforeTheSystemsLanguage) {
     EXPECT_EQ(L::DetectLanguage(), Language::pt4br);
 }
 
-TEST_F(LocalizationTest, BuiltInTextsServeUntilTheDesignIsLoaded) {
+TEST_F(LocalizationTest, TheTextsFileServesInEveryLanguageUntilTheDesignIsLoaded) {
     platform.device.info().language = SystemLanguage::German;
-    EXPECT_EQ(L::Localize("MapLoading.Title"), "Loading...");
+    EXPECT_EQ(L::Localize("MapLoading.Title"), "Wird geladen...");
+    EXPECT_EQ(L::Localize("Error.Quit"), "Beenden");
     platform.device.info().language = SystemLanguage::Russian;
     EXPECT_EQ(L::Localize("MapLoading.Title"), "Загрузка...");
-    EXPECT_EQ(L::Localize("Bank.Title"), "$Bank.Title");
+    EXPECT_EQ(L::Localize("No.Such.Text"), "$No.Such.Text");
     EXPECT_EQ(L::Localize(""), "");
 }
 

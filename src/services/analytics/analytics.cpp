@@ -15,15 +15,30 @@ using BackEnd = IAnalyticsImplementation;
 Analytics::Analytics() = default;
 Analytics::~Analytics() = default;
 
+// The back-ends start late in the loading screen, after the session counts have been taken. A waiting event holds
+// copies of its texts, as the caller's may be gone by then.
 template <class Operation, class... Args>
 void Analytics::FanOut(Operation operation, const Args&... args) {
-    for (const auto& service : Instance().services_)
+    Analytics& self = Instance();
+    if (self.services_.empty()) {
+        self.waiting_.emplace_back(
+            [operation, args...](BackEnd& service) { std::invoke(operation, service, args...); });
+        return;
+    }
+    for (const auto& service : self.services_)
         std::invoke(operation, *service, args...);
 }
 
 void Analytics::Init(BackEnds services) {
-    std::ranges::move(services, std::back_inserter(Instance().services_));
-    FanOut(&BackEnd::Init);
+    Analytics& self = Instance();
+    std::ranges::move(services, std::back_inserter(self.services_));
+    for (const auto& service : self.services_)
+        service->Init();
+    if (self.services_.empty())
+        return;
+    for (const auto& send : std::exchange(self.waiting_, {}))
+        for (const auto& service : self.services_)
+            send(*service);
 }
 
 Analytics::BackEnds Analytics::MakeBackEnds() {

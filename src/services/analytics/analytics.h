@@ -1,10 +1,12 @@
 // The one way out for analytics events. Each goes to every back-end in the order they were given; an exception from
-// one ends the round and reaches the caller. Events sent before Init reach nobody.
+// one ends the round and reaches the caller. Events sent before the first back-ends are given wait for them, in order,
+// and reach those back-ends once Init has initialised them.
 #pragma once
 
 #include "base/service.h"
 #include "platform/analytics_services.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,7 @@ private:
     static void FanOut(Operation operation, const Args&... args);
 
     BackEnds services_;
+    std::vector<std::function<void(IAnalyticsImplementation&)>> waiting_;
 };
 
 /// A back-end decides for each kind of event whether and how it reaches its service. By default it does not.

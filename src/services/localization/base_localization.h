@@ -1,20 +1,23 @@
-// The few texts that the loading screen needs before the design database has been read, in Russian and English.
+// The texts that the loading screen needs before the design database has been read, in the player's language. They
+// come from the game's texts file alone, so that a fault in another design file can still be told; a few are built
+// in, in Russian and English, for when the texts file is what cannot be read.
 #pragma once
 
 #include "data/design/localization_items.h"
+
+#include <optional>
 
 namespace corvanta {
 
 class BaseLocalization {
 public:
-    BaseLocalization();
-
-    std::string Localize(std::string_view key, Language language) const {
-        return table_.Localize(key, language == Language::ru ? Language::ru : Language::en);
-    }
+    std::string Localize(std::string_view key, Language language) const;
 
 private:
-    LocalizationItemsSO table_;
+    const LocalizationItemsSO& table() const;
+
+    mutable std::optional<LocalizationItemsSO> table_;
+    mutable bool builtIn_ = false;
 };
 
 } // namespace corvanta

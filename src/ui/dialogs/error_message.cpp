@@ -1,5 +1,6 @@
 #include "ui/dialogs/error_message.h"
 
+#include "engine/engine.h"
 #include "simulation/map_logic.h"
 
 namespace corvanta {
@@ -7,13 +8,12 @@ namespace corvanta {
 ErrorMessageWindow::ErrorMessageWindow()
     : PopupWindow({.placement = Dialog(860), .titlePlate = "ui/frames/title_red"}),
       descriptionText_(body().Add<Label>("description", Place::Fill(Theme::MARGIN, 310, Theme::MARGIN, 140),
-                                         Theme::BODY.Literal().ShrinkingTo(0.5f))) {
+                                         Theme::BODY.Literal().ShrinkingTo(0.5f))),
+      okButton_(body().Add<SimpleButton>("ok", Place::BottomCenter(0, Theme::WIDE_BUTTON))) {
     body().Add<Image>("robot", Place::Top(0, 300), "ui/characters/robot_worried");
 
-    // Not a localized text: the overlay also has to say that the texts could not be read.
-    body().Add<SimpleButton>("ok", Place::BottomCenter(0, Theme::WIDE_BUTTON)).Text("OK").OnClick([this] {
-        OnCloseClick();
-    });
+    // "OK" reads alike in every language of the game; a failure that ends the game names its button in words.
+    okButton_.Text("OK").OnClick([this] { OnCloseClick(); });
 }
 
 void ErrorMessageWindow::SetTexts(std::string caption, std::string description) {
@@ -21,7 +21,15 @@ void ErrorMessageWindow::SetTexts(std::string caption, std::string description) 
     descriptionText_.SetText(std::move(description));
 }
 
+void ErrorMessageWindow::EndTheGameOnClose(std::string button) {
+    endsTheGame_ = true;
+    okButton_.Text(std::move(button));
+}
+
 void ErrorMessageWindow::OnCloseClick() {
+    // The window stays: the screen behind it would only stand still.
+    if (endsTheGame_)
+        return Engine::Instance().Fail(descriptionText_.text());
     AboutToHide();
     SetActive(false);
     if (MapLogic* logic = States::Instance().Logic())
@@ -34,6 +42,11 @@ void ErrorMessageSimpleUI::Show(std::string title, std::string text) {
     ErrorMessageWindow& window = Instance().window_;
     window.SetTexts(std::move(title), std::move(text));
     window.SetActive(true);
+}
+
+void ErrorMessageSimpleUI::ShowFatal(std::string title, std::string text, std::string button) {
+    Show(std::move(title), std::move(text));
+    Instance().window_.EndTheGameOnClose(std::move(button));
 }
 
 } // namespace corvanta

@@ -1,5 +1,6 @@
 #include "ui/loading/start_up.h"
 
+#include "base/json.h"
 #include "base/log.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -13,7 +14,33 @@
 #include "tutorial/tutorial_db.h"
 #include "ui/dialogs/error_message.h"
 
+#include <array>
+#include <filesystem>
+
 namespace corvanta::StartUp {
+namespace {
+
+/// The player is told in words which of the design files is broken; where in it is for the log.
+std::string_view BrokenFileMessage(const std::exception& failure) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> MESSAGES{{
+        {"database.json", "Error.Broken.Levels"},
+        {"Buildings.json", "Error.Broken.Buildings"},
+        {"Researches.json", "Error.Broken.Researches"},
+        {"Upgrades.json", "Error.Broken.Upgrades"},
+        {"Stations.json", "Error.Broken.Stations"},
+        {"LocalizationItemsSO.json", "Error.Broken.Texts"},
+        {"Tutorial.json", "Error.Broken.Tutorial"},
+    }};
+    if (const auto* broken = dynamic_cast<const JsonError*>(&failure)) {
+        const std::string name = std::filesystem::path(broken->file).filename().string();
+        for (const auto& [file, message] : MESSAGES)
+            if (name == file)
+                return message;
+    }
+    return "Error.CannotStart";
+}
+
+} // namespace
 
 void InitAnalytics() {
     Log::Info("InitAnalytics");
@@ -45,7 +72,11 @@ void InitServices() {
 
 void ReportFailure(const std::exception& failure) {
     Log::Exception(failure);
-    ErrorMessageSimpleUI::Show("Error", failure.what());
+    std::string message = Localization::Localize(BrokenFileMessage(failure));
+    if (dynamic_cast<const JsonError*>(&failure))
+        message += ' ' + Localization::Localize("Error.Reinstall");
+    ErrorMessageSimpleUI::ShowFatal(Localization::Localize("Error.Title"), std::move(message),
+                                    Localization::Localize("Error.Quit"));
 }
 
 } // namespace corvanta::StartUp
