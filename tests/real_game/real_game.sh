@@ -627,6 +627,7 @@ check_purchase_kills() {
     done
     echo "Killed before each of the first $kill_at renames, the last run's being $(paste -sd ' ' "$work/counted" 2>/dev/null)"
     echo "the purchase was granted once after every death"
+}
 
 # The shipped database cut in half and mounted over the real one, for this game alone.
 check_broken_design() {
