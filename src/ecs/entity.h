@@ -20,6 +20,20 @@ concept KeyedComponent = requires(const T& component) {
     component.key();
 };
 
+/// A component that an event system reads in place while it calls the listeners of one entity. Whatever would
+/// overwrite it first has it moved aside by Retire, so that every listener hears the values of the entity's turn and
+/// none is left reading memory that a change has freed.
+class ToldComponent {
+public:
+    const void* storage = nullptr;
+
+    virtual void Retire() = 0;
+
+protected:
+    ToldComponent() = default;
+    ~ToldComponent() = default;
+};
+
 class Entity {
 public:
     Entity() = default;
@@ -102,6 +116,7 @@ private:
         EntityRecord& record = *id_.record;
         if (record.page->columns[index] == nullptr) [[unlikely]]
             record.page->columns[index] = new T[EntityPage::SLOTS]();
+        KeepIfTold(Stored<T>(index));
         Stored<T>(index) = std::move(component);
         record.components |= MaskOf(index);
         if constexpr (KeyedComponent<T>)
@@ -117,10 +132,16 @@ private:
             isRekeyed = stored.key() != component.key();
         if (isRekeyed)
             LeaveIndex(index);
+        KeepIfTold(stored);
         stored = std::move(component);
         if (isRekeyed)
             EnterIndex(index);
         id_.record->page->groups[index].OnReplaced(id_);
+    }
+
+    void KeepIfTold(const auto& stored) const {
+        if (ToldComponent* told = id_.record->page->told; told != nullptr && told->storage == &stored) [[unlikely]]
+            told->Retire();
     }
 
     void Erase(int index) const {

@@ -10,6 +10,7 @@ namespace corvanta {
 
 class ContextBase;
 class GroupCore;
+class ToldComponent;
 struct EntityPage;
 
 /// One bit per component index.
@@ -32,6 +33,7 @@ struct EntityPage {
     ContextBase* context = nullptr;
     GroupCore* groups = nullptr;                 ///< The context's group of each single component.
     std::array<void*, MAX_COMPONENTS> columns{}; ///< Made on first use, and never moved.
+    ToldComponent* told = nullptr;               ///< What an event system is reading in place; see entity.h.
     std::array<EntityRecord, SLOTS> records;
 };
 
