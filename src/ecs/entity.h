@@ -25,8 +25,6 @@ concept KeyedComponent = requires(const T& component) {
 /// none is left reading memory that a change has freed.
 class ToldComponent {
 public:
-    const void* storage = nullptr;
-
     virtual void Retire() = 0;
 
 protected:
@@ -116,7 +114,6 @@ private:
         EntityRecord& record = *id_.record;
         if (record.page->columns[index] == nullptr) [[unlikely]]
             record.page->columns[index] = new T[EntityPage::SLOTS]();
-        KeepIfTold(Stored<T>(index));
         Stored<T>(index) = std::move(component);
         record.components |= MaskOf(index);
         if constexpr (KeyedComponent<T>)
@@ -132,24 +129,28 @@ private:
             isRekeyed = stored.key() != component.key();
         if (isRekeyed)
             LeaveIndex(index);
-        KeepIfTold(stored);
+        KeepIfTold(index);
         stored = std::move(component);
         if (isRekeyed)
             EnterIndex(index);
         id_.record->page->groups[index].OnReplaced(id_);
     }
 
-    void KeepIfTold(const auto& stored) const {
-        if (ToldComponent* told = id_.record->page->told; told != nullptr && told->storage == &stored) [[unlikely]]
-            told->Retire();
+    // Kept small, so that the compiler still inlines every replace. An add needs no check: the component that is
+    // told was there at the entity's turn, so a removal, which makes way for any add, has retired it first.
+    void KeepIfTold(int index) const {
+        if (id_.record->page->told != nullptr) [[unlikely]]
+            RetireIfTold(index);
     }
 
     void Erase(int index) const {
+        KeepIfTold(index);
         EntityRecord& record = *id_.record;
         record.components &= ~MaskOf(index);
         record.page->groups[index].OnRemoved(id_, record.slot);
     }
 
+    void RetireIfTold(int index) const;
     void EnterIndex(int index) const;
     void LeaveIndex(int index) const;
     [[noreturn]] void ThrowGone() const;

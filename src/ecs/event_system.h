@@ -27,12 +27,15 @@ template <class T>
 class Told final : public ToldComponent {
 public:
     Told(Entity changed, int index)
-        : page_(*changed.id().record->page), values_(&changed.Get<T>(index)), outer_(std::exchange(page_.told, this)) {
-        storage = values_;
-    }
+        : page_(*changed.id().record->page), values_(&changed.Get<T>(index)), outer_(std::exchange(page_.told, this)),
+          outerKey_(std::exchange(page_.toldKey, EntityPage::ToldKey(changed.id().record->slot, index))) {}
     Told(const Told&) = delete;
     Told& operator=(const Told&) = delete;
-    ~Told() { page_.told = outer_; }
+
+    ~Told() {
+        page_.told = outer_;
+        page_.toldKey = outerKey_;
+    }
 
     const T& values() const { return *values_; }
 
@@ -40,12 +43,12 @@ private:
     void Retire() override {
         // A move keeps the old buffers alive, and so whatever a listener holds of them.
         values_ = &aside_.emplace(std::move(const_cast<T&>(*values_)));
-        storage = nullptr;
     }
 
     EntityPage& page_;
     const T* values_;
     ToldComponent* outer_;
+    std::uint64_t outerKey_;
     std::optional<T> aside_;
 };
 
