@@ -54,8 +54,8 @@ void AddPanels(Widget& layer) {
     layer.Add<Bank3UI>("Boost");
 }
 
-void AddHud(Widget& layer) {
-    layer.Add<SharedTopUI>("TopBar");
+void AddHud(Widget& layer, Widget& panels) {
+    layer.Add<SharedTopUI>("TopBar", panels);
     layer.Add<SharedUI>("BottomBar");
 }
 
@@ -93,7 +93,7 @@ void BuildScene(SceneKind scene) {
     // The HUD is made before the screens below it, which refer to it.
     Widget& map = canvas.Add<Widget>("MapLayer");
     Widget& panels = canvas.Add<Widget>("PanelLayer");
-    AddHud(canvas.Add<Widget>("HudLayer"));
+    AddHud(canvas.Add<Widget>("HudLayer"), panels);
     AddMap(map);
     AddPanels(panels);
     AddDialogs(canvas.Add<Widget>("DialogLayer"));

@@ -10,6 +10,7 @@
 #include "base/owner.h"
 #include "ecs/entity_id.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
 
     // A new round outdates every stamp at once, so emptying costs the same however much was collected.
     std::uint64_t Stamp(EntityId entity) const { return round_ | entity.generation; }
+    static_assert(std::numeric_limits<decltype(EntityRecord::generation)>::digits <= 32,
+                  "A stamp keeps the round above the lower 32 bits, where the generation goes");
 
     Handle<ChangeJournal> journal_;
     std::uint64_t round_ = 0;

@@ -60,8 +60,12 @@ consteval int AlphabeticalPlace(const char* name, const char* const* names, int 
 
 // ---- Reading a row
 
-#define ECS_FIELDS(F, ...) __VA_OPT__(ECS_SIXTH(__VA_ARGS__, ECS_5, ECS_4, ECS_3, ECS_2, ECS_1, )(F, __VA_ARGS__))
-#define ECS_SIXTH(a, b, c, d, e, f, ...) f
+// Up to ten fields are counted, so that the check in ECS_FORWARD, which comes first, is the one to speak of a sixth.
+#define ECS_FIELDS(F, ...) __VA_OPT__(ECS_ELEVENTH(__VA_ARGS__, ECS_TOO_MANY, ECS_TOO_MANY, ECS_TOO_MANY, \
+    ECS_TOO_MANY, ECS_TOO_MANY, ECS_5, ECS_4, ECS_3, ECS_2, ECS_1, )(F, __VA_ARGS__))
+#define ECS_FIELD_COUNT(...) ECS_ELEVENTH(__VA_ARGS__ __VA_OPT__(,) 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define ECS_ELEVENTH(a, b, c, d, e, f, g, h, i, j, k, ...) k
+#define ECS_TOO_MANY(F, ...)
 #define ECS_1(F, a) F a
 #define ECS_2(F, a, ...) F a ECS_1(F, __VA_ARGS__)
 #define ECS_3(F, a, ...) F a ECS_2(F, __VA_ARGS__)
@@ -102,9 +106,10 @@ consteval int AlphabeticalPlace(const char* name, const char* const* names, int 
 
 // ---- Component classes and listener interfaces
 
-#define ECS_FORWARD(Ctx, ctx, Name, ...) \
+#define ECS_FORWARD(Ctx, ctx, Name, name, Kind, Events, ...) \
     struct Name##Component; \
-    ECS_EVENTS(ECS_FORWARD_EVENT, Ctx, ctx, Name, __VA_ARGS__)
+    static_assert(ECS_FIELD_COUNT(__VA_ARGS__) <= 5, "The component " #Name " has more than five fields"); \
+    ECS_EVENTS(ECS_FORWARD_EVENT, Ctx, ctx, Name, name, Kind, Events, __VA_ARGS__)
 #define ECS_FORWARD_EVENT(Ctx, Name, Kind, Event, ...) \
     class I##Event##Listener; \
     using Event##ListenerComponent = ListenerComponent;

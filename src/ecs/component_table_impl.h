@@ -26,10 +26,10 @@
     Ctx##Context::Ctx##Context() \
         : Ctx##ContextAccessors({#Ctx, Ctx##ComponentsLookup::componentNames, Ctx##ComponentsLookup::componentTypes}) {}
 
-// The values are copied so that every listener hears the same ones, whatever an earlier one does to the entity.
+// The values are read in place, and stay those of the entity's turn whatever a listener does to it.
 #define ECS_TAKE_VALUES(Ctx, Name, ...) \
-    __VA_OPT__(const auto values = changed.Get<Name##Component>(Ctx##ComponentsLookup::Name);)
-#define ECS_VALUE(T, name, ...) , values.name
+    __VA_OPT__(const Told<Name##Component> told(changed, Ctx##ComponentsLookup::Name);)
+#define ECS_VALUE(T, name, ...) , told.values().name
 
 #define ECS_EVENT_SYSTEMS(...) ECS_EVENTS(ECS_EVENT_SYSTEM, __VA_ARGS__)
 #define ECS_EVENT_SYSTEM(Ctx, Name, Kind, Event, event, Method, ...) \

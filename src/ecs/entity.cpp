@@ -37,6 +37,14 @@ bool Entity::operator<(const Entity& other) const {
     return id_.generation < other.id_.generation;
 }
 
+void Entity::RetireIfTold(int index) const {
+    EntityPage& page = *id_.record->page;
+    if (page.toldKey == EntityPage::ToldKey(id_.record->slot, index)) {
+        page.toldKey = EntityPage::NOTHING_TOLD;
+        page.told->Retire();
+    }
+}
+
 void Entity::EnterIndex(int index) const {
     if (const auto& entityIndex = id_.record->page->context->indices_[index])
         entityIndex->Enter(*this);

@@ -20,6 +20,18 @@ concept KeyedComponent = requires(const T& component) {
     component.key();
 };
 
+/// A component that an event system reads in place while it calls the listeners of one entity. Whatever would
+/// overwrite it first has it moved aside by Retire, so that every listener hears the values of the entity's turn and
+/// none is left reading memory that a change has freed.
+class ToldComponent {
+public:
+    virtual void Retire() = 0;
+
+protected:
+    ToldComponent() = default;
+    ~ToldComponent() = default;
+};
+
 class Entity {
 public:
     Entity() = default;
@@ -117,18 +129,28 @@ private:
             isRekeyed = stored.key() != component.key();
         if (isRekeyed)
             LeaveIndex(index);
+        KeepIfTold(index);
         stored = std::move(component);
         if (isRekeyed)
             EnterIndex(index);
         id_.record->page->groups[index].OnReplaced(id_);
     }
 
+    // Kept small, so that the compiler still inlines every replace. An add needs no check: the component that is
+    // told was there at the entity's turn, so a removal, which makes way for any add, has retired it first.
+    void KeepIfTold(int index) const {
+        if (id_.record->page->told != nullptr) [[unlikely]]
+            RetireIfTold(index);
+    }
+
     void Erase(int index) const {
+        KeepIfTold(index);
         EntityRecord& record = *id_.record;
         record.components &= ~MaskOf(index);
         record.page->groups[index].OnRemoved(id_, record.slot);
     }
 
+    void RetireIfTold(int index) const;
     void EnterIndex(int index) const;
     void LeaveIndex(int index) const;
     [[noreturn]] void ThrowGone() const;

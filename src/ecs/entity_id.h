@@ -10,6 +10,7 @@ namespace corvanta {
 
 class ContextBase;
 class GroupCore;
+class ToldComponent;
 struct EntityPage;
 
 /// One bit per component index.
@@ -28,9 +29,16 @@ struct EntityRecord {
 struct EntityPage {
     static constexpr std::uint32_t SLOTS = 256;
     static constexpr int MAX_COMPONENTS = 64;
+    static constexpr std::uint64_t NOTHING_TOLD = ~std::uint64_t{0};
+
+    static constexpr std::uint64_t ToldKey(std::uint32_t slot, int component) {
+        return std::uint64_t{slot} << 32 | static_cast<std::uint32_t>(component);
+    }
 
     ContextBase* context = nullptr;
     GroupCore* groups = nullptr;                 ///< The context's group of each single component.
+    std::uint64_t toldKey = NOTHING_TOLD;        ///< The ToldKey of the component that `told` reads in place.
+    ToldComponent* told = nullptr;               ///< See entity.h.
     std::array<void*, MAX_COMPONENTS> columns{}; ///< Made on first use, and never moved.
     std::array<EntityRecord, SLOTS> records;
 };

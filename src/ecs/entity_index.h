@@ -5,6 +5,7 @@
 #include "ecs/context.h"
 
 #include <algorithm>
+#include <cassert>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,9 @@ public:
 
     void Leave(Entity entity) override {
         std::vector<E>& set = SetOf(entity);
-        set.erase(PlaceIn(set, entity));
+        const auto place = PlaceIn(set, entity);
+        assert(place != set.end() && place->id() == entity.id() && "An entity leaves only the set of its own key");
+        set.erase(place);
     }
 
 private:

@@ -1,5 +1,5 @@
 // An event system tells listeners, once per pass, of every entity whose observed component has changed, with the
-// values it holds when its turn comes.
+// values it holds when its turn comes. They are read from the component itself, never copied.
 //
 // A listener may change anything during its call except run another pass. Each list is copied before its first
 // call, so a change to it counts from the next copy; the listener entities are taken anew for each changed entity;
@@ -10,6 +10,8 @@
 #include "ecs/listener.h"
 #include "ecs/systems.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvanta {
@@ -18,6 +20,36 @@ enum class EventKind {
     Any,     ///< Added or replaced on any entity; heard by every list in the context.
     Self,    ///< Added or replaced; heard by the list on the changed entity itself.
     Removed, ///< Removed from any entity, also by destroying it; heard by every list in the context.
+};
+
+/// Reads a component in place for as long as it lives, which is while the listeners of one entity are called.
+template <class T>
+class Told final : public ToldComponent {
+public:
+    Told(Entity changed, int index)
+        : page_(*changed.id().record->page), values_(&changed.Get<T>(index)), outer_(std::exchange(page_.told, this)),
+          outerKey_(std::exchange(page_.toldKey, EntityPage::ToldKey(changed.id().record->slot, index))) {}
+    Told(const Told&) = delete;
+    Told& operator=(const Told&) = delete;
+
+    ~Told() {
+        page_.told = outer_;
+        page_.toldKey = outerKey_;
+    }
+
+    const T& values() const { return *values_; }
+
+private:
+    void Retire() override {
+        // A move keeps the old buffers alive, and so whatever a listener holds of them.
+        values_ = &aside_.emplace(std::move(const_cast<T&>(*values_)));
+    }
+
+    EntityPage& page_;
+    const T* values_;
+    ToldComponent* outer_;
+    std::uint64_t outerKey_;
+    std::optional<T> aside_;
 };
 
 class EventSystem : public ReactiveSystem<Entity> {

@@ -18,6 +18,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <stdexcept>
 
 namespace corvanta {
 namespace {
@@ -53,12 +54,13 @@ Global::Global() : firstStartDateTime_(Utils::PrefsGetDateTimeFn(Settings::PLAYE
 
 Global::~Global() { Log::Info("Global destroyed"); }
 
-Global* Global::instance() {
-    if (!Instance().applicationIsQuitting_)
-        return &Instance();
+Global& Global::Instance() {
+    Global& global = Service::Instance();
+    if (!global.applicationIsQuitting_)
+        return global;
     Log::Warning(
         "[Singleton] Instance Global already destroyed on application quit.Won't create again - returning null.");
-    return nullptr;
+    throw std::logic_error("The app object is asked for while the app quits");
 }
 
 void Global::OnApplicationPause(bool paused) {

@@ -33,8 +33,10 @@ public:
     Global();
     ~Global();
 
-    /// As Instance, but null, with a warning, once the app is quitting.
-    static Global* instance();
+    /// The app object. Once the app is quitting it is handed out no more: asking for it then logs a warning and
+    /// throws, so that nothing relies on an object that is about to go.
+    static Global& Instance();
+    static Global* TryInstance() = delete;
 
     const PlatformConfig& platformConfig() const { return platformConfig_; }
     void SetPlatformConfig(PlatformConfig config) { platformConfig_ = std::move(config); }

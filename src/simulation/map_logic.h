@@ -1,9 +1,9 @@
 // One session of the station simulation, as the screens see it: it ticks the world twice a second, takes the
 // player's commands, and answers questions about the map and the economy.
 //
-// Ticks do not nest: a command given from inside one, by a listener, waits for the next. Deinit may be called at
-// any time, also by a listener, as long as the object is freed later (GameKeeper::EndSession sees to that). After it
-// ticks and commands do nothing, and queries still answer.
+// Ticks do not nest: a command given from inside one, by a listener, is dropped with the rest at its end. Deinit may
+// be called at any time, also by a listener, as long as the object is freed later (GameKeeper::EndSession sees to
+// that). After it ticks and commands do nothing, and queries still answer.
 #pragma once
 
 #include "entities/contexts.h"

@@ -36,6 +36,21 @@ struct Ear : IHealthListener, IAnyHealthListener, IAnyNameListener, IAnyNameRemo
     std::function<void()> once;
 };
 
+/// Keeps a view of the text it was handed while it changes the entity, and reads the view again afterwards.
+struct Renamer : IAnyNameListener {
+    void OnAnyName(ToyEntity entity, const std::string& text) override {
+        const std::string_view told = text;
+        wasHandedTheComponent = &text == &entity.name().text;
+        if (change)
+            change(entity);
+        reread = told;
+    }
+
+    std::function<void(ToyEntity)> change;
+    bool wasHandedTheComponent = false;
+    std::string reread;
+};
+
 struct ChangeEvents : testing::Test {
     ChangeEvents() { AddEventSystems(systems, context); }
 
@@ -151,6 +166,42 @@ TEST_F(ChangeEvents, AListenersChangeIsToldInThisPassOnlyByALaterSystem) {
     EXPECT_THAT(Pass(), ElementsAre("a 1", "b 1", "a named", "b named"));
     EXPECT_THAT(Pass(), ElementsAre("a 9", "b 9"));
 }
+
+TEST_F(ChangeEvents, AListenerIsHandedTheComponentItself) {
+    Renamer renamer;
+    context.CreateEntity().AddAnyNameListener(renamer);
+    x.AddName("a name too long to be kept inside the string");
+    Pass();
+    EXPECT_TRUE(renamer.wasHandedTheComponent);
+    EXPECT_EQ(renamer.reread, "a name too long to be kept inside the string");
+}
+
+// Whatever a listener does to the component it hears of, it and the listeners after it go on reading the values of
+// the entity's turn, from memory that is still theirs. The names are long enough to live on the heap.
+const std::string BEFORE = "the name that the pass tells of", AFTER = "the name that a listener gives";
+
+struct ChangesDuringTheCalls : ChangeEvents, testing::WithParamInterface<void (*)(ToyContext&, ToyEntity)> {};
+
+TEST_P(ChangesDuringTheCalls, LeaveTheValuesOfTheTurn) {
+    Renamer renamer;
+    context.CreateEntity().AddAnyNameListener(renamer);
+    context.CreateEntity().AddAnyNameListener(b);
+    renamer.change = [&](ToyEntity entity) { GetParam()(context, entity); };
+    x.AddName(BEFORE);
+    EXPECT_THAT(Pass(), ElementsAre("b " + BEFORE));
+    EXPECT_EQ(renamer.reread, BEFORE);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangeEvents, ChangesDuringTheCalls,
+                         testing::Values([](ToyContext&, ToyEntity entity) { entity.ReplaceName(AFTER); },
+                                         [](ToyContext&, ToyEntity entity) {
+                                             entity.RemoveName();
+                                             entity.AddName(AFTER);
+                                         },
+                                         [](ToyContext& context, ToyEntity entity) {
+                                             entity.Destroy();
+                                             context.CreateEntity().AddName(AFTER);
+                                         }));
 
 TEST_F(ChangeEvents, AFailureLosesTheRestOfItsPassAndNoMore) {
     Listen(a);

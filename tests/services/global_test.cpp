@@ -109,9 +109,9 @@ TEST_F(GlobalTest, FollowsTheAppsLife) {
     Engine::Instance().SetPaused(false);
     EXPECT_THAT(heard, ElementsAre(Pair(true, 1), Pair(false, 2)));
 
-    EXPECT_NE(Global::instance(), nullptr);
+    EXPECT_NO_THROW(Global::Instance());
     Engine::Instance().quitting();
-    EXPECT_EQ(Global::instance(), nullptr);
+    EXPECT_THROW(Global::Instance(), std::logic_error);
     EXPECT_TRUE(log.Contains("already destroyed on application quit"));
 }
 

@@ -117,14 +117,16 @@ TEST_F(Ticking, ASaveRequestFromTheEventPassIsAnsweredInTheNextTick) {
     EXPECT_EQ(savesWritten(), 2);
 }
 
-TEST_F(Ticking, ACommandFromInsideATickWaitsForTheNext) {
+// Every tick ends with no command left, so that nothing issued from inside one is carried out by surprise later.
+TEST_F(Ticking, ACommandFromInsideATickEndsWithItUnread) {
     Start();
     const InsideTheTick builder(game(), [&] { Build("Office", {{0, 0}}); });
     Ticks(1);
     EXPECT_EQ(tick(), 1);
-    EXPECT_FALSE(At({0, 0}));
+    EXPECT_EQ(logic->contexts().input().count(), 0);
     Ticks(1);
-    EXPECT_TRUE(At({0, 0}));
+    EXPECT_FALSE(At({0, 0}));
+    EXPECT_THAT(money(), IsAmount(1000));
 }
 
 TEST_F(Ticking, WaitingCommandsShareTheNextTickAndOneSave) {

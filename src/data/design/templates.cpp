@@ -67,9 +67,10 @@ void TemplateData::Fields(JsonFields& fields) {
     GridField(fields, "obstacleArray", obstacles, {width, height}, DecodeObstacle);
 }
 
-TemplateData* TemplatesDB::FindTemplate(int id) const {
+const std::shared_ptr<TemplateData>& TemplatesDB::FindShared(int id) const {
+    static const std::shared_ptr<TemplateData> none;
     const auto found = std::ranges::find(templates_, id, &TemplateData::id);
-    return found == templates_.end() ? nullptr : found->get();
+    return found == templates_.end() ? none : *found;
 }
 
 int TemplatesDB::NextTemplateId() const { return NextId(templates_); }

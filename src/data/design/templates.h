@@ -45,7 +45,10 @@ struct TemplatesDB {
     int nextIndex = 0; ///< Only carried in the file.
 
     const std::vector<std::shared_ptr<TemplateData>>& Templates() const { return templates_; }
-    TemplateData* FindTemplate(int id) const;
+    TemplateData* FindTemplate(int id) const { return FindShared(id).get(); }
+
+    /// The template itself, for an editor whose changes are to reach the profile; null when there is none.
+    const std::shared_ptr<TemplateData>& FindShared(int id) const;
 
     int NextTemplateId() const;
     void AddTemplate(std::shared_ptr<TemplateData> data) { templates_.push_back(std::move(data)); }

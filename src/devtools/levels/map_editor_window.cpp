@@ -18,12 +18,6 @@ namespace {
 /// What a new template measures.
 constexpr int NEW_TEMPLATE_SIZE = 10;
 
-std::shared_ptr<TemplateData> FindShared(const TemplatesDB& templates, int id) {
-    const auto& listed = templates.Templates();
-    const auto found = std::ranges::find(listed, id, &TemplateData::id);
-    return found == listed.end() ? nullptr : *found;
-}
-
 StationsDB& Prices() { return States::Instance().db()->stations; }
 
 } // namespace
@@ -92,7 +86,7 @@ TemplateUIControl& MapEditorWindow::AddTemplateItem(std::shared_ptr<TemplateData
 TemplateProxy& MapEditorWindow::AddLevelItem(int station) {
     const StationInfo& info = levelData_->stations.at(station);
     auto& item = world_.content.Add<TemplateProxy>(fmt::format("station{}", station));
-    item.Init(FindShared(*templates_, info.templateId), info.point, station);
+    item.Init(templates_->FindShared(info.templateId), info.point, station);
     item.OnDragStarted.Subscribe(item, [this](TemplateProxy& dragged, const auto&) { OnItemDragStarted(dragged); });
     item.OnDragged.Subscribe(item,
                              [this](TemplateProxy& dragged, const auto& event) { SnapToPointer(dragged, event); });

@@ -16,12 +16,6 @@ namespace {
 constexpr MapDrawerTool TOOLS[] = {MapDrawerTool::Ground, MapDrawerTool::GroundEraser, MapDrawerTool::Forest,
                                    MapDrawerTool::Mountain, MapDrawerTool::ObstacleEraser};
 
-std::shared_ptr<TemplateData> FindShared(const TemplatesDB& templates, int id) {
-    const auto& listed = templates.Templates();
-    const auto found = std::ranges::find(listed, id, &TemplateData::id);
-    return found == listed.end() ? nullptr : *found;
-}
-
 } // namespace
 
 // ---- The window
@@ -35,7 +29,7 @@ void StationEditorWindow::Init(StationEditorState& state, std::shared_ptr<Templa
     ShowName(data->name);
 
     const TemplatesDB& templates = States::Instance().db()->templates;
-    template_ = FindShared(templates, data->id);
+    template_ = templates.FindShared(data->id);
     if (!template_) {
         Log::Warning("The template {} is not in the profile; its changes will not be kept", data->id);
         template_ = std::move(data);

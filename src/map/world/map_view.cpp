@@ -68,8 +68,10 @@ void MapView::CreateStation(int id, const LevelData& level) {
     const std::string name = std::to_string(slot.templateId);
     const TemplateData* const shape = db_.templates.FindTemplate(slot.templateId);
     SceneObject* const env = mapContent_.env.Find(name);
-    if (shape == nullptr || env == nullptr)
-        return Log::Error("Station {} is left out: there is no {} {}", id, shape ? "decoration" : "template", name);
+    if (shape == nullptr)
+        return Log::Error("Station {} is left out: there is no template {}", id, name);
+    if (env == nullptr)
+        return Log::Error("Station {} is left out: there is no decoration {}", id, name);
 
     auto& station = mapContent_.content.Add<MapStationView>(name);
     station.Init(id, *shape, slot.point, Global::Instance().skinLine, *env);

@@ -62,7 +62,10 @@ void PurchasesManager::initiatePurchase(const std::string& productId, std::strin
     }
     const std::optional<Product> product = getProduct(productId);
     if (!product || !product->availableToPurchase) {
-        Log::Error("product not {} {}", product ? "availableToPurchase" : "found", productId);
+        if (product)
+            Log::Error("product not availableToPurchase {}", productId);
+        else
+            Log::Error("product not found {}", productId);
         return ReportFailure(nullptr, PurchaseFailureReason::ProductUnavailable);
     }
     Log::Info("storeController.InitiatePurchase: {} with payload: ${}", productId, payload);

@@ -1,6 +1,6 @@
 // The base of the systems that carry out commands. Each is handed the commands of its kind in the order they were
-// given, and destroys them at the end of the tick whether or not they could be carried out. A command that comes
-// after its system's turn is kept for the next tick.
+// given, and destroys every one of them at the end of the tick, whether or not it could be carried out. So a tick
+// leaves no command behind: one that comes after its system's turn, from a listener, ends unread.
 #pragma once
 
 #include "ecs/systems.h"
@@ -12,11 +12,7 @@ class PlayerInputSystem : public ReactiveSystem<InputEntity>, protected SessionA
 public:
     using Commands = std::span<const InputEntity>;
 
-    void Cleanup() override {
-        for (const InputEntity command : inputs_)
-            if (!IsWaiting(command))
-                command.Destroy();
-    }
+    void Cleanup() override { inputs_.DestroyEntities(); }
 
 protected:
     PlayerInputSystem(const SessionAccess& session, Matcher<InputComponentsLookup> commands)

@@ -113,11 +113,10 @@ void PlayerBuyStationSystem::Buy(int stationId, bool forFree) {
     const LevelData& level = *db_.maps.FindLastLevelData(game_.ascension().value);
     const TemplateData* layout = entityService_.FindStationTemplate(level, stationId);
     const StationData* price = db_.stations.FindStation(stationId);
-    if (layout == nullptr || (price == nullptr && !forFree)) {
-        Log::Error("Station {} cannot be bought: level {} has no {} for it", stationId, level.id,
-                   layout ? "price" : "place");
-        return;
-    }
+    if (layout == nullptr)
+        return Log::Error("Station {} cannot be bought: level {} has no place for it", stationId, level.id);
+    if (price == nullptr && !forFree)
+        return Log::Error("Station {} cannot be bought: level {} has no price for it", stationId, level.id);
     if (!forFree) {
         if (economic_.money().value < price->cost)
             return;

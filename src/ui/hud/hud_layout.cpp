@@ -58,8 +58,9 @@ ResourceCounter::ResourceCounter(Currency currency)
     SetInteractable(currency == Currency::Energy);
 }
 
-SharedTopUI::SharedTopUI()
-    : bar_(AddTopBar(*this)), sellButton(bar_.Add<SellButton>("sell", Place::TopCenter(146, {496, 116}), *this)),
+SharedTopUI::SharedTopUI(Widget& panels)
+    : bar_(AddTopBar(*this)),
+      sellButton(bar_.Add<SellButton>("sell", Place::TopCenter(146, {496, 116}), *this, panels)),
       money(bar_.Add<ResourceCounter>("money", CounterPlace(0), Currency::Money)),
       energy(bar_.Add<ResourceCounter>("energy", CounterPlace(1), Currency::Energy)),
       science(bar_.Add<ResourceCounter>("science", CounterPlace(2), Currency::Research)),
@@ -82,9 +83,10 @@ Widget& SharedTopUI::AddGlow() {
     return glow;
 }
 
-SellButton::SellButton(SharedTopUI& topUI)
-    : topUI_(topUI), energySlider_(content().Add<Slider>("gauge", Place::MiddleLeft(48, {250, 64}),
-                                                         "ui/frames/gauge_track", "ui/frames/gauge_fill", 6.f)),
+SellButton::SellButton(SharedTopUI& topUI, Widget& panels)
+    : topUI_(topUI), panels_(panels),
+      energySlider_(content().Add<Slider>("gauge", Place::MiddleLeft(48, {250, 64}), "ui/frames/gauge_track",
+                                          "ui/frames/gauge_fill", 6.f)),
       percent_(energySlider_.Add<Label>("percent", Place::Fill(30, 0, 0, 0), Theme::BUTTON.Sized(36), "0%")),
       animator_(AddComponent<Animator>(SellButtonMoves())),
       clickSellArrow_(topUI.Add<TutorialArrow>("clickSellArrow")) {

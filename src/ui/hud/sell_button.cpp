@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "services/sound_manager.h"
 #include "ui/hud/shared_top_ui.h"
+#include "ui/states/state_ui.h"
 
 #include <fmt/format.h>
 
@@ -16,15 +17,6 @@ namespace {
 
 constexpr float FILL_SECONDS = 0.5f;
 constexpr float COIN_SCATTER = 5;
-
-/// A screen of the layer under the HUD is open. The arrow points down into where their titles stand.
-bool PanelIsOpen() {
-    SceneObject* const panels = Scene::Instance().canvas().Find("PanelLayer");
-    return panels && std::ranges::any_of(panels->children(), [](const std::unique_ptr<SceneObject>& ui) {
-               const SceneObject* const window = ui->Find("window");
-               return window && window->isActive();
-           });
-}
 
 } // namespace
 
@@ -64,7 +56,14 @@ void SellButton::SetHasMoneyProduction(bool has) {
 void SellButton::Update() {
     const auto isShowing = [](const Handle<SceneObject>& arrow) { return arrow && arrow->isEnabled(); };
     ShowArrow(isFull_ && !hasMoneyProduction_ && std::ranges::none_of(otherTutorialArrows_, isShowing) &&
-              !PanelIsOpen());
+              !IsPanelOpen());
+}
+
+bool SellButton::IsPanelOpen() const {
+    return panels_ && std::ranges::any_of(panels_->children(), [](const std::unique_ptr<SceneObject>& child) {
+               const auto* ui = dynamic_cast<const StateUI*>(child.get());
+               return ui && ui->isOpen();
+           });
 }
 
 void SellButton::ShowArrow(bool show) { clickSellArrow_.Set(show, *this, TutorialArrow::Pointing::Up); }

@@ -1,5 +1,6 @@
 // The gauge of the energy store, which is also the button that sells it. A sale sends coins flying to the money
-// counter. While the store is full and nothing else earns money, an arrow invites the player to sell.
+// counter. While the store is full and nothing else earns money, an arrow invites the player to sell, unless a screen
+// of the panel layer is open: the arrow points down into where their titles stand.
 #pragma once
 
 #include "engine/widgets/slider.h"
@@ -14,7 +15,8 @@ class TutorialArrow;
 
 class SellButton final : public SimpleButton {
 public:
-    explicit SellButton(SharedTopUI& topUI);
+    /// `panels` is the layer of screens under the HUD.
+    SellButton(SharedTopUI& topUI, Widget& panels);
 
     /// `amount` is the share of the store that is filled.
     void SetAmount(float amount, bool full, bool anim);
@@ -30,11 +32,13 @@ private:
 
     void ShowFill(float amount);
     void ShowArrow(bool show);
+    bool IsPanelOpen() const;
     Image& AddCoin();
     Routine ThrowCoins();
     Routine ThrowCoin();
 
     SharedTopUI& topUI_;
+    Handle<Widget> panels_;
     Slider& energySlider_;
     Label& percent_;
     Animator& animator_;

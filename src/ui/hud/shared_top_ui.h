@@ -22,7 +22,8 @@ class SharedTopUI final : public Widget, public Service<SharedTopUI> {
     Widget& bar_;
 
 public:
-    SharedTopUI();
+    /// `panels` is the layer of screens under it.
+    explicit SharedTopUI(Widget& panels);
 
     SellButton& sellButton;
     ResourceCounter& money;

@@ -38,7 +38,10 @@ void LoadingWindow::Hide() { Log::Info("LoadingWindow::Hide"); }
 void LoadingWindow::Init(bool isIntro) {
     introPlayer_.SetActive(isIntro);
     player_.SetActive(!isIntro);
-    Log::Info("LoadingWindow::Init {}.Play()", isIntro ? "Intro" : "Player");
+    if (isIntro)
+        Log::Info("LoadingWindow::Init Intro.Play()");
+    else
+        Log::Info("LoadingWindow::Init Player.Play()");
 
     VideoPlayer& currentPlayer = isIntro ? introPlayer_ : player_;
     currentPlayer.Play();

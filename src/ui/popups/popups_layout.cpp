@@ -1,6 +1,7 @@
 // How the building information and the obstacle popup look. The camera has brought their subject to just below the
 // middle of the screen, so both end above it and leave the map undimmed.
 
+#include "data/enums.h"
 #include "data/iap_goods.h"
 #include "engine/animation/animator.h"
 #include "ui/popups/building_info_state.h"
@@ -25,19 +26,27 @@ constexpr float TEXT_LEFT = 236;
 constexpr float FIGURES_BOTTOM = 88;
 
 struct KindLook {
+    BuildingType type;
     std::string_view card;
     std::string_view icon;
 };
 
-/// In the order of BuildingType.
-constexpr std::array<KindLook, 8> KINDS{{{"ui/panels/popup_energy", "ui/icons/energy"},
-                                         {"ui/panels/popup_research", "ui/icons/science"},
-                                         {"ui/panels/popup_battery", "ui/icons/battery"},
-                                         {"ui/panels/popup_office", "ui/icons/office"},
-                                         {"ui/panels/popup_oreconverter", "ui/icons/ore"},
-                                         {"ui/panels/popup_ship", "ui/icons/ship"},
-                                         {"ui/panels/popup_refiller", "ui/icons/fuel"},
-                                         {"ui/panels/popup_engineers", "ui/icons/engineer"}}};
+constexpr std::array KINDS{KindLook{BuildingType::Energy, "ui/panels/popup_energy", "ui/icons/energy"},
+                           KindLook{BuildingType::Research, "ui/panels/popup_research", "ui/icons/science"},
+                           KindLook{BuildingType::Battery, "ui/panels/popup_battery", "ui/icons/battery"},
+                           KindLook{BuildingType::Office, "ui/panels/popup_office", "ui/icons/office"},
+                           KindLook{BuildingType::OreConverter, "ui/panels/popup_oreconverter", "ui/icons/ore"},
+                           KindLook{BuildingType::Ship, "ui/panels/popup_ship", "ui/icons/ship"},
+                           KindLook{BuildingType::Refiller, "ui/panels/popup_refiller", "ui/icons/fuel"},
+                           KindLook{BuildingType::Engineers, "ui/panels/popup_engineers", "ui/icons/engineer"}};
+
+constexpr bool IsOnePerTypeInOrder(const auto& looks) {
+    for (std::size_t place = 0; place < looks.size(); ++place)
+        if (looks[place].type != static_cast<BuildingType>(place))
+            return false;
+    return looks.size() == static_cast<std::size_t>(LastValue(BuildingType{})) + 1;
+}
+static_assert(IsOnePerTypeInOrder(KINDS), "KINDS needs one look for each BuildingType, in the enumeration's order");
 
 // ---- The obstacle
 

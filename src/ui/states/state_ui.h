@@ -25,14 +25,18 @@ public:
     /// Shown, and not covered by another screen.
     bool isOnTop() const { return isOnTop_; }
 
-    virtual void Show() { isOnTop_ = true; }
+    /// From the state's entry to its exit, also while it is covered.
+    bool isOpen() const { return isOpen_; }
+
+    virtual void Show() { isOnTop_ = isOpen_ = true; }
     virtual void AboutToHide() {}
-    virtual void Hide() { isOnTop_ = false; }
+    virtual void Hide() { isOnTop_ = isOpen_ = false; }
     virtual void Pause() { isOnTop_ = false; }
     virtual void Resume() { isOnTop_ = true; }
 
 private:
     bool isOnTop_ = false;
+    bool isOpen_ = false;
 };
 
 template <class T>
