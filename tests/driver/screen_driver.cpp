@@ -128,12 +128,20 @@ void ScreenDriver::Tap(std::string_view path) {
         Frame();
     ScrollIntoView(path);
 
-    const Widget& target = Get(path);
-    const std::vector<SceneObject*> hits = Scene::Instance().RaycastAll(target.worldPosition());
-    if (hits.empty() || !(IsWithin(hits.front(), target) || IsWithin(&target, *hits.front())))
-        throw std::runtime_error(
-            fmt::format("A tap on \"{}\" would hit {}", path, hits.empty() ? "nothing" : hits.front()->name()));
-    TapAt(target.worldPosition());
+    // A window that comes or goes holds the taps meanwhile.
+    const auto hit = [&] {
+        const std::vector<SceneObject*> hits = Scene::Instance().RaycastAll(Get(path).worldPosition());
+        return hits.empty() ? nullptr : hits.front();
+    };
+    const auto isReached = [&] {
+        const SceneObject* const front = hit();
+        return front && (IsWithin(front, Get(path)) || IsWithin(&Get(path), *front));
+    };
+    for (int frames = 0; frames < 30 && !isReached(); ++frames)
+        Frame();
+    if (!isReached())
+        throw std::runtime_error(fmt::format("A tap on \"{}\" would hit {}", path, hit() ? hit()->name() : "nothing"));
+    TapAt(Get(path).worldPosition());
 }
 
 void ScreenDriver::TapAt(Vec2 position) {

@@ -46,7 +46,8 @@ public:
     std::vector<Label*> labels() const;
     bool SeesText(std::string_view part) const;
 
-    /// Waits for the widget to stand still, scrolls it into view, and taps its centre. Throws if it is covered.
+    /// Waits for the widget to stand still and to be uncovered, scrolls it into view, and taps its centre. Throws if
+    /// it stays covered.
     void Tap(std::string_view path);
     void TapAt(Vec2 position);
 

@@ -141,6 +141,26 @@ TEST_F(WidgetsTest, TheWorldIsHitThroughTheCameraUnlessAWidgetCoversIt) {
     EXPECT_THAT(picked, ElementsAre(3));
 }
 
+TEST_F(WidgetsTest, AWidgetThatHoldsThePointerTakesItFromThoseBelowItAndWhatLiesUnder) {
+    SceneObject& world = Scene::Instance().world();
+    world.Add<Camera>("camera");
+    auto& field = world.Add<BoxCollider>("field");
+    field.size = Vec2(100);
+    field.pointer().clicked.Subscribe(field, [&](const PointerEvent&) { picked.push_back(0); });
+    auto& group = canvas.Add("group", Place::BottomLeft({0, 0}, {400, 400}));
+    group.Add<Button>("button", Place::BottomLeft({0, 0}, {200, 200})).OnClick([&] { picked.push_back(1); });
+
+    group.holdsPointer = true;
+    TapAt({100, 100});
+    TapAt({300, 300});
+    EXPECT_THAT(picked, ElementsAre(0)) << "only where nothing below the group takes the pointer";
+    EXPECT_EQ(Scene::Instance().RaycastAll({100, 100}).front(), &group);
+
+    group.holdsPointer = false;
+    TapAt({100, 100});
+    EXPECT_THAT(picked, ElementsAre(0, 1));
+}
+
 TEST_F(WidgetsTest, ACameraShowsAndHitsOnlyItsPartOfTheScreen) {
     SceneObject& world = Scene::Instance().world();
     auto& camera = world.Add<Camera>("camera");

@@ -12,6 +12,7 @@
 #include "services/analytics/analytics_tracker.h"
 #include "services/sound_manager.h"
 #include "ui/menu/menu_state.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanta {
 namespace {
@@ -209,6 +210,7 @@ TEST_F(MenuTest, TheEnergyCounterExplainsAFullStorage) {
     EXPECT_THAT(TextOf("EconomyWarning/description"),
                 HasSubstr("<b>" + stats.maxStore.ToString() + "</b>, so <b>" + stats.production.ToString() + "</b>"));
 
+    Wait(Theme::OPEN_SECONDS);
     TapAt({200, 330});
     EXPECT_EQ(currentState(), "MapState");
 }

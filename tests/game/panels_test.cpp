@@ -12,6 +12,7 @@
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_upgrade_state.h"
 #include "ui/states/map_screen.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanta {
 namespace {
@@ -74,6 +75,7 @@ TEST_F(PanelsTest, TheBarOpensSwitchesAndClosesTheTabs) {
 
     const std::function<void()> waysOut[] = {[this] { Tap("BottomBar/research"); }, [this] { Tap("Panel/close"); },
                                              [this] {
+                                                 Wait(Theme::OPEN_SECONDS);
                                                  TapAt({200, 1600});
                                              }};
     for (const auto& leave : waysOut) {
@@ -125,6 +127,7 @@ TEST_F(PanelsTest, OnlyAPanelOpenedFromACellPutsAMarkerThere) {
 TEST_F(PanelsTest, OnlyRowsInSightHaveViewsAndOneEngineersBaseIsEnough) {
     EnterMap(Researched(ALL));
     Tap("BottomBar/build");
+    Wait(Theme::OPEN_SECONDS);
     const std::vector<std::string> entries = Entries();
     EXPECT_THAT(entries, testing::Contains("Engineers1"));
     EXPECT_TRUE(Sees(entries[6] + "/view"));
@@ -188,6 +191,7 @@ TEST_F(PanelsTest, AnUpgradeRisesToItsMaximumAndTheListKeepsItsPlace) {
     save.map.upgrades.push_back({"Office1.Production", 16});
     EnterMap(save);
     Tap("BottomBar/upgrade");
+    Wait(Theme::OPEN_SECONDS);
     Wheel(list().worldPosition(), -5);
     const float offset = list().offset();
     ASSERT_GT(offset, 0);

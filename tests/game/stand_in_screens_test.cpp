@@ -68,6 +68,21 @@ TEST_F(StandInScreensTest, AConfirmationThatCouldNotBeWrittenGrantsNothingMore) 
     EXPECT_EQ(platform.files.contents.at("purchases.json"), "[]");
 }
 
+TEST_F(StandInScreensTest, ADoubleClickOnAPriceOpensTheSheetAndBuysNothing) {
+    Tap("RightPanel/boost");
+    Wait(0.5);
+    const Vec2 price = Get("Boost/buy").worldPosition();
+    TapAt(price);
+    TapAt(price);
+    Wait(1);
+    ASSERT_TRUE(store.sheet()) << "the sheet's Buy slides under the price as it opens";
+    EXPECT_EQ(savedGame().economic.buildingsBoostMultiplier, 1);
+
+    Tap("StoreSheet/buy");
+    Wait(1, 0.1);
+    EXPECT_EQ(savedGame().economic.buildingsBoostMultiplier, 11);
+}
+
 TEST_F(StandInScreensTest, OnlyAnAdWatchedToItsEndRewards) {
     Ads::ShowRewarded(Ads::OFFER_MONEY);
     Wait(2.5, 0.5);

@@ -71,6 +71,7 @@ void Widget::CollectHits(Vec2 pointInParent, std::vector<SceneObject*>& hits) {
         return;
     const Vec2 point = localTransform().inverse().Apply(pointInParent);
     const bool isInside = rect().Contains(point);
+    const std::size_t hitsAbove = hits.size();
 
     if (isInside || !clipsChildren)
         for (auto child = children().rbegin(); child != children().rend(); ++child)
@@ -78,6 +79,10 @@ void Widget::CollectHits(Vec2 pointInParent, std::vector<SceneObject*>& hits) {
                 widget->CollectHits(point, hits);
     if (isInside && (blocksPointer || pointerIfUsed()))
         hits.push_back(this);
+    if (holdsPointer && hits.size() > hitsAbove) {
+        hits.resize(hitsAbove);
+        hits.push_back(this);
+    }
 }
 
 } // namespace corvanta

@@ -29,6 +29,9 @@ public:
     /// The pointer passes through this widget and all below it.
     bool ignoresPointer = false;
 
+    /// Where the pointer would hit a widget below this one, it hits this one instead, so that none of them hears it.
+    bool holdsPointer = false;
+
     Placement placement() const;
     void SetPlacement(const Placement& placement);
 

@@ -1,5 +1,9 @@
 // The frame that panels, shops and dialogs share: a dimmed backdrop, a steel frame with a title plate and a close
 // button, and the way they come and go. A window derives from it and fills body().
+//
+// While it opens or closes, a window takes every tap on its frame and on its backdrop, if it shows one, and does
+// nothing with it: such a tap is the second of a double tap on what opened or closed it, not a choice, and nothing
+// under the window is to hear it either.
 #pragma once
 
 #include "engine/widgets/scroll_view.h"
@@ -44,8 +48,11 @@ protected:
 
     /// Plays the opening.
     void OnEnable() override;
+    void OnDisable() override { HoldTaps(false); }
 
 private:
+    void HoldTaps(bool hold);
+
     Solid& backdrop_;
     Widget& stage_; ///< What moves when the window opens, so that the frame's own placement is free to change.
     Widget& frame_;
@@ -53,6 +60,7 @@ private:
     Label& title_;
     SimpleButton& closeButton_;
     TweenHandle opening_;
+    bool isModal_;
 };
 
 /// A vertical scroll view with the theme's scroll bar in a strip at its right. Give it its content with SetContent.

@@ -16,6 +16,7 @@
 #include "tutorial/tutorial_db.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_state.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanta {
 namespace {
@@ -46,6 +47,12 @@ protected:
     /// Holds the pointer still on a cell until the editor paints, then drags it to another.
     void Paint(Point from, Point to) { Drag(ScreenPointOf(from), ScreenPointOf(to), 0.7); }
 
+    /// Taps a button of the start screen, and waits for the screen to have gone.
+    void OpenEditor(std::string_view button) {
+        Tap(button);
+        Wait(Theme::CLOSE_SECONDS);
+    }
+
     void Enter(std::string_view field, const std::string& text) {
         Tap(field);
         PressKey(Key::End);
@@ -72,7 +79,7 @@ protected:
 TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     UseNewProfile();
 
-    Tap("templates");
+    OpenEditor("templates");
     EXPECT_EQ(currentState(), "StationEditorState");
     EXPECT_TRUE(log.Contains("DroneEditorEditTemplateState OnEnter"));
     const TemplateData& shape = *db().templates.Templates().at(0);
@@ -89,7 +96,7 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     Tap("TemplateEditor/back");
     EXPECT_TRUE(log.Contains("DroneEditorEditTemplateState OnExit"));
 
-    Tap("levels");
+    OpenEditor("levels");
     EXPECT_EQ(currentState(), "MapEditorState");
     ASSERT_EQ(db().maps.Maps().size(), 1);
     const LevelData& level = *db().maps.Maps()[0];
@@ -128,7 +135,7 @@ TEST_F(EditorsTest, APaintedTemplateDraggedOntoALevelIsPlayed) {
     EXPECT_EQ(TextOf("Startup/profileName"), profiles().current);
 
     // The game's bars stay behind with the game: the editor has none, and no shop to open without a session.
-    Tap("levels");
+    OpenEditor("levels");
     EXPECT_FALSE(Sees("RightPanel/shop"));
     EXPECT_FALSE(Sees("TopBar"));
 }
@@ -175,7 +182,7 @@ TEST_F(EditorsTest, TheStationEditorPadsOnlyATemplateThatFitsTwentyCells) {
         TemplateData& shape = *db().templates.Templates()[0];
         shape.SetGroundAt(c.size - Point(1, 1), true);
 
-        Tap("templates");
+        OpenEditor("templates");
         EXPECT_EQ(std::pair(shape.width, shape.height), std::pair(c.size.x, c.size.y));
         EXPECT_EQ(std::pair(shape.ground.width(), shape.ground.height()), std::pair(c.grids.x, c.grids.y));
         EXPECT_EQ(std::pair(shape.obstacles.width(), shape.obstacles.height()), std::pair(c.grids.x, c.grids.y));
@@ -187,7 +194,7 @@ TEST_F(EditorsTest, TheStationEditorPadsOnlyATemplateThatFitsTwentyCells) {
 
 TEST_F(EditorsTest, TheToolsPaintOnlyWhatTheyMay) {
     UseNewProfile();
-    Tap("templates");
+    OpenEditor("templates");
     const TemplateData& shape = *db().templates.Templates()[0];
     Paint({8, 8}, {10, 8});
     Tap("Forest");
@@ -230,7 +237,7 @@ TEST_F(EditorsTest, ASizeOutsideOneToAThousandOrAPriceThatIsNotANumberChangesNot
     EXPECT_EQ(ParseFinite("2,5"), 2.5);
 
     UseNewProfile();
-    Tap("templates");
+    OpenEditor("templates");
     TemplateData& shape = *db().templates.Templates()[0];
     shape.SetGroundAt({15, 3}, true);
     for (const char* refused : {"0", "1001", "-2"}) {
@@ -246,7 +253,7 @@ TEST_F(EditorsTest, ASizeOutsideOneToAThousandOrAPriceThatIsNotANumberChangesNot
     EXPECT_EQ(shape.name, "Ring");
     Tap("TemplateEditor/back");
 
-    Tap("levels");
+    OpenEditor("levels");
     LevelData& level = *db().maps.Maps()[0];
     for (const char* refused : {"0", "1001", "-5"}) {
         Enter("LevelEditor/width", refused);
@@ -261,7 +268,7 @@ TEST_F(EditorsTest, PlacedStationsAreMovedRenumberedPricedAndRemoved) {
     UseNewProfile();
     const auto level = AddSmallLevel(4);
     level->stations[3].templateId = 99; // Its template is gone.
-    Tap("levels");
+    OpenEditor("levels");
     EditorWorld& world = World("LevelEditor");
     const auto proxies = [&world] {
         std::vector<TemplateProxy*> found;
@@ -315,7 +322,7 @@ TEST_F(EditorsTest, PlacedStationsAreMovedRenumberedPricedAndRemoved) {
 
 TEST_F(EditorsTest, TheLevelListAddsMovesRemovesAndOpensLevels) {
     UseNewProfile();
-    Tap("levels");
+    OpenEditor("levels");
     Tap("LevelEditor/back");
     Wait(0.1);
     EXPECT_TRUE(Sees("level0/selection"));
@@ -397,7 +404,7 @@ TEST_F(EditorsTest, ClearingTheSaveKeepsWhatWasBought) {
 
 TEST_F(EditorsTest, LeavingTheTemplateEditorUnsubscribesItFromTheCamera) {
     UseNewProfile();
-    Tap("templates");
+    OpenEditor("templates");
     StrategicCameraControl& camera = World("TemplateEditor").cameraControl;
     EXPECT_TRUE(camera.OnCellOver.hasListeners());
     Tap("TemplateEditor/back");
@@ -409,7 +416,7 @@ TEST_F(EditorsTest, LeavingTheTemplateEditorUnsubscribesItFromTheCamera) {
 }
 
 TEST_F(EditorsTest, SavingWritesTheDesignOrSaysNothingOfSuccess) {
-    Tap("levels");
+    OpenEditor("levels");
     Tap("LevelEditor/save");
     EXPECT_EQ(platform.files.contents["database.json"], ToJson(profiles()));
     EXPECT_TRUE(log.Contains("/database.json"));

@@ -1,0 +1,87 @@
+// What a double tap does to the windows: the second tap falls while the first one's window comes or goes.
+
+#include "engine/world/camera.h"
+#include "game/shops/shop_test.h"
+
+namespace corvanta {
+namespace {
+
+class WindowTapsTest : public ShopTest {
+protected:
+    static constexpr Point FREE{19, 19};
+
+    /// As a mouse's double click: the second tap a frame or two after the first.
+    void DoubleTap(std::string_view path) {
+        const Vec2 place = Get(path).worldPosition();
+        TapAt(place);
+        TapAt(place);
+    }
+
+    static Point CellAt(Vec2 place) {
+        return MapUtils::VectorToCoords(Scene::Instance().camera()->ScreenToWorld(place));
+    }
+
+    /// Moves the camera until the cell lies at that place on the screen.
+    void BringUnder(Vec2 place, Point cell) {
+        for (int tries = 0; tries < 3 && CellAt(place) != cell; ++tries) {
+            camera().FocusAt(camera().GetCameraPosition() + cell - CellAt(place), 0);
+            Wait(0.2);
+        }
+        ASSERT_EQ(CellAt(place), cell);
+    }
+
+    void ShowEarnings(EngNotation money, EngNotation science) {
+        States::State<MapState>()->showResumeGameState(1h, money, science);
+        Wait(0.5);
+    }
+};
+
+TEST_F(WindowTapsTest, TheSecondTapOnACloseStaysInTheClosingWindow) {
+    struct Case {
+        std::string close;
+        std::function<void()> open;
+    };
+    Play();
+    for (const auto& [close, open] : std::vector<Case>{
+             {"Bank/close", [this] { Tap("RightPanel/shop"); }},
+             {"Boost/close", [this] { Tap("RightPanel/boost"); }},
+             {"BuyStation/close", [this] { Open(CellOfStation(2)); }},
+         }) {
+        open();
+        Wait(0.5);
+        DoubleTap(close);
+        Wait(1);
+        EXPECT_EQ(currentState(), "MapState") << close;
+        States::Flush();
+    }
+}
+
+TEST_F(WindowTapsTest, NothingOnTheMapHearsTheSecondTapOfCollect) {
+    Play();
+    ShowEarnings({5, 3}, {1, 0});
+    const Vec2 collect = Get("Earnings/ok").worldPosition();
+    BringUnder(collect, FREE);
+    const EngNotation money = logic().GetPlayerMoney();
+
+    DoubleTap("Earnings/ok");
+    Wait(1);
+    EXPECT_EQ(currentState(), "MapState");
+    EXPECT_EQ(logic().GetPlayerMoney(), money);
+
+    TapAt(collect);
+    Wait(0.4);
+    EXPECT_EQ(currentState(), "BusBuildingState") << "the map hears a tap once the dialog has gone";
+}
+
+TEST_F(WindowTapsTest, ADoubleTapOnTheMapOpensThePanelAndLeavesItOpen) {
+    Play();
+    const Vec2 aboveThePanel{540, 1600};
+    BringUnder(aboveThePanel, FREE);
+    TapAt(aboveThePanel);
+    TapAt(aboveThePanel);
+    Wait(1);
+    EXPECT_EQ(currentState(), "BusBuildingState");
+}
+
+} // namespace
+} // namespace corvanta
