@@ -2,6 +2,9 @@
 
 #include "engine/world/camera.h"
 #include "game/shops/shop_test.h"
+#include "ui/dialogs/economy_warning_state.h"
+#include "ui/shops/bank_state.h"
+#include "ui/shops/buy_station_state.h"
 
 namespace corvanta {
 namespace {
@@ -81,6 +84,44 @@ TEST_F(WindowTapsTest, ADoubleTapOnTheMapOpensThePanelAndLeavesItOpen) {
     TapAt(aboveThePanel);
     Wait(1);
     EXPECT_EQ(currentState(), "BusBuildingState");
+}
+
+// The game may push a screen of its own over the one that the player is answering: a window closes its own screen
+// then, as soon as it is uncovered, and leaves the other one open. The warning lies under the others on the screen,
+// so that they can still be tapped.
+TEST_F(WindowTapsTest, AWindowClosesItsOwnScreenEvenWhenAnotherIsOnTop) {
+    struct Case {
+        std::string name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    Play(Veteran({20, 6}));
+    for (const auto& [name, open, close] : std::vector<Case>{
+             {"close", [this] { Tap("RightPanel/shop"); }, [this] { Tap("Bank/close"); }},
+             {"purchase", [this] { Open(CellOfStation(2)); }, [this] { Tap("BuyStation/soft"); }},
+             {"ad",
+              [this] {
+                  ShowEarnings({5, 3}, {1, 0});
+                  Tap("Earnings/double");
+              },
+              [this] {
+                  platform.ads.Finish();
+                  Wait(0.2);
+              }},
+         }) {
+        open();
+        Wait(0.5);
+        States::Instance().Push<EconomyWarningState>();
+        Wait(0.5);
+        close();
+        EXPECT_EQ(currentState(), "EconomyWarningState") << name;
+        States::State<EconomyWarningState>()->Close();
+        Wait(0.5);
+        EXPECT_EQ(currentState(), "MapState") << name;
+        States::Flush();
+    }
+    EXPECT_TRUE(logic().IsStationBought(2));
+    EXPECT_FALSE(log.Contains("Can't pop state") || log.Contains("Too many state switches"));
 }
 
 } // namespace

@@ -15,7 +15,11 @@ struct Probe : FSMState {
         if (onEnter)
             onEnter();
     }
-    void Exit() override { fsm.Log(name + " exit"); }
+    void Exit() override {
+        fsm.Log(name + " exit");
+        if (onExit)
+            onExit();
+    }
     void Pause() override { fsm.Log(name + " pause"); }
     void Resume() override { fsm.Log(name + " resume"); }
     std::optional<std::string> WhyCannotEnter() const override { return refusal; }
@@ -23,6 +27,7 @@ struct Probe : FSMState {
     std::string name;
     std::function<void()> onEnter;
     std::optional<std::string> refusal;
+    std::function<void()> onExit;
 };
 
 class FsmTest : public testing::Test {
@@ -117,6 +122,32 @@ TEST_F(FsmTest, AStateThatRefusesLeavesTheStackAsItWas) {
 
     fsm.Pop();
     EXPECT_TRUE(a.isCurrent()) << "the state below is still there";
+}
+
+TEST_F(FsmTest, AStateClosesItselfAndNoOtherAndOnlyOnce) {
+    b.onExit = [&] { b.Close(); };
+    const struct {
+        std::function<void()> close;
+        std::string expected;
+    } cases[] = {
+        {[&] { b.Close(), b.Close(); }, "c exit,b exit,a resume"},
+        {[&] { d.Close(), c.Close(), c.Close(); }, "c exit,b resume,b exit,a resume"},
+        {[&] { a.Close(); }, "c exit,b resume,b exit,a resume"},
+    };
+    for (const auto& [close, expected] : cases) {
+        fsm.Push(b);
+        fsm.Push(c);
+        Happened();
+        close();
+        fsm.FlushToTop();
+        EXPECT_EQ(Happened(), expected);
+        EXPECT_TRUE(a.isCurrent());
+    }
+    EXPECT_FALSE(log.Contains("Too many state switches") || log.Contains("Can't pop state"));
+
+    c.onEnter = [&] { c.Close(); };
+    fsm.Push(c);
+    EXPECT_EQ(Happened(), "a pause,c enter,c exit,a resume") << "from within its own entry";
 }
 
 TEST_F(FsmTest, EventsSwitchOrToggleAPopup) {

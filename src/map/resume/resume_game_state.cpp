@@ -45,7 +45,7 @@ void ResumeGameState::AdReward() {
     ui().ShowDoubling();
     Logic().PlayerDoubleIncome(EngNotation::Max(money, EngNotation::zero),
                                EngNotation::Max(science, EngNotation::zero));
-    fsm.Pop();
+    Close();
 }
 
 void ResumeGameWindow::Init(TimeSpan spentTime, EngNotation money, EngNotation science, int premiumLevel) {

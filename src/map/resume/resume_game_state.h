@@ -51,7 +51,7 @@ public:
 
     void Exit() override;
 
-    void OnOkClick() { fsm.Pop(); }
+    void OnOkClick() { Close(); }
     void OnX2Click() { ad_.ShowAd(); }
 
 private:

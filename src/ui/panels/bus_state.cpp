@@ -81,6 +81,14 @@ void BusWindow::OnEnable() {
         PopupWindow::OnEnable();
 }
 
+// The frame lies under its tab, and closes when the tab does.
+void BusWindow::OnCloseClick() {
+    std::vector<const StateUI*> tabs;
+    body().ForEach<StateUI>([&tabs](const StateUI& tab) { tabs.push_back(&tab); });
+    for (const StateUI* tab : tabs)
+        tab->CloseScreen();
+}
+
 void BusWindow::SetTitle(std::string_view key) { title().SetText(States::Localize(key)); }
 
 void BusWindow::PointAtClose(bool show) { tutorialArrow_.Set(show, closeButton(), TutorialArrow::Pointing::Right); }

@@ -43,6 +43,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnCloseClick() override;
 
     OrientationTrigger& orientationTrigger_;
     TutorialArrow& tutorialArrow_;

@@ -10,7 +10,6 @@ namespace corvanta {
 
 void ObstaclesPopupState::OnEntered() {
     MapDerivedState::OnEntered();
-    isOpen_ = true;
     window().Init(Logic(), Logic().GetObstacle(position, false));
     UpdateToolsButton();
     ad_.Init(window(), [this] { RemoveObstacleForAd(); });
@@ -26,7 +25,6 @@ void ObstaclesPopupState::OnEntered() {
 }
 
 void ObstaclesPopupState::Exit() {
-    isOpen_ = false;
     tutorial_.Deinit();
     economicListener_.Reset();
     gameListener_.Reset();
@@ -34,22 +32,11 @@ void ObstaclesPopupState::Exit() {
     MapDerivedState::Exit();
 }
 
-void ObstaclesPopupState::Resume() {
-    MapDerivedState::Resume();
-    if (!isOpen_)
-        fsm.Pop();
-}
-
-void ObstaclesPopupState::Close() {
-    if (std::exchange(isOpen_, false) && isCurrent())
-        fsm.Pop();
-}
-
 // Each of the three commands runs a tick, in which the listeners below redraw the popup or close it.
 
 void ObstaclesPopupState::FreeClick() {
     Logic().PlayerRemoveObstacle(position, RemoveObstacleType::Free);
-    if (isOpen_)
+    if (isOpen())
         window().UpdateEngineerButton();
 }
 

@@ -22,14 +22,10 @@ public:
     Point position;
 
     void Exit() override;
-    void Resume() override;
 
     void FreeClick();
     void AdClick() { ad_.ShowAd(); }
     void BuyClick();
-
-    /// Pops this popup, once however often it is asked. Under another screen it waits until that has closed.
-    void Close();
 
     void OnAnyPlayerInventory(EconomicEntity entity, int forestTools, const std::vector<SkinType>& skins,
                               bool allObstaclesRemoved) override;
@@ -55,7 +51,6 @@ private:
     ScopedEntity<EconomicEntity> economicListener_;
     ScopedEntity<GameEntity> gameListener_;
     TutorialState tutorial_;
-    bool isOpen_ = false; ///< From the entry until the first reason to close.
 };
 
 } // namespace corvanta

@@ -52,7 +52,6 @@ private:
     void SetTimerState();
     void UpdateTimer();
     void Update() override { UpdateTimer(); }
-    void OnCloseClick() override;
 
     Slider& health_;
     Label& count_;

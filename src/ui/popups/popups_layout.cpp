@@ -177,6 +177,4 @@ ObstaclesPopupWindow::ObstaclesPopupWindow()
     inventoryButton_.OnClick([] { Popup().BuyClick(); });
 }
 
-void ObstaclesPopupWindow::OnCloseClick() { Popup().Close(); }
-
 } // namespace corvanta

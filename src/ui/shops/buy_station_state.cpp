@@ -82,7 +82,7 @@ void BuyStationState::Exit() {
 
 void BuyStationState::OnSoftBuyClick() {
     Logic().PlayerBuyStation(stationId);
-    fsm.Pop();
+    Close();
 }
 
 void BuyStationState::OnAnyMoney(EconomicEntity, EngNotation, EngNotation) {

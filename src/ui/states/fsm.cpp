@@ -68,9 +68,11 @@ void FSM::Pop() {
         return Log::Warning("Can't pop state. Current state is root state");
 
     isSwitching_ = true;
-    ExitCurrent();
-    currentState_ = queue_.back();
-    queue_.pop_back();
+    do {
+        ExitCurrent();
+        currentState_ = queue_.back();
+        queue_.pop_back();
+    } while (currentState_ && currentState_->isLeaving_ && !queue_.empty());
     TellCurrent(&FSMState::Resume);
     EndTransition();
 }
@@ -84,6 +86,18 @@ bool FSM::Refuses(const FSMState& to) {
     Log::Warning("{}", refusal);
     EntryRefused(refusal);
     return true;
+}
+
+void FSM::Close(FSMState& state) {
+    if (state.isLeaving_)
+        return;
+    if (&state == currentState_) {
+        state.isLeaving_ = !queue_.empty();
+        return Pop();
+    }
+    // Below the root there is nothing to uncover.
+    if (const auto covered = std::ranges::find(queue_, &state); covered != queue_.end() && covered != queue_.begin())
+        state.isLeaving_ = true;
 }
 
 void FSM::FlushToTop() {
@@ -102,8 +116,12 @@ void FSM::TellCurrent(void (FSMState::*operation)()) {
 }
 
 void FSM::ExitCurrent() {
+    if (!currentState_)
+        return;
+    currentState_->isLeaving_ = true;
     TellCurrent(&FSMState::AboutToExit);
     TellCurrent(&FSMState::Exit);
+    currentState_->isLeaving_ = false;
 }
 
 void FSM::EndTransition() {

@@ -45,8 +45,19 @@ public:
 
     bool isCurrent() const;
 
+    /// Ends this visit. A state that is covered leaves as soon as the states above it have gone, without being
+    /// resumed; one that is not on the stack, or already on its way out, stays as it is.
+    void Close();
+
 protected:
     FSM& fsm;
+
+    /// From a Close, or the start of its exit, until its exit is over.
+    bool isLeaving() const { return isLeaving_; }
+
+private:
+    friend class FSM;
+    bool isLeaving_ = false;
 };
 
 class FSM {
@@ -96,6 +107,9 @@ public:
 
     void Pop();
 
+    /// See FSMState::Close. The root state never closes.
+    void Close(FSMState& state);
+
     /// Pops until the root state is current. During a transition it counts as one pop.
     void FlushToTop();
 
@@ -144,5 +158,6 @@ private:
 };
 
 inline bool FSMState::isCurrent() const { return fsm.currentState() == this; }
+inline void FSMState::Close() { fsm.Close(*this); }
 
 } // namespace corvanta

@@ -16,9 +16,10 @@ void GameStateBase::OnEntered() {
             ui_ = ui;
     });
 
-    if (ui_)
+    if (ui_) {
+        ui_->shownBy_ = this;
         ui_->Show();
-    else
+    } else
         Log::Warning("Invalid UI. Current level : {}, gui : {}", Scene::Instance().name(), TypeName(uiType()));
     Log::Info("{} OnEnter", logName());
 }
@@ -31,8 +32,10 @@ void GameStateBase::AboutToExit() {
 void GameStateBase::Exit() {
     Log::Info("{} OnExit", logName());
     visit_.EndOwned();
-    if (const Handle<StateUI> ui = std::exchange(ui_, nullptr))
+    if (const Handle<StateUI> ui = std::exchange(ui_, nullptr)) {
+        ui->shownBy_ = nullptr;
         ui->Hide();
+    }
 }
 
 void GameStateBase::Pause() {

@@ -30,6 +30,9 @@ public:
     /// The running session. Throws when there is none.
     static MapLogic& Logic();
 
+    /// From its entry until it is closed or exits.
+    bool isOpen() const { return ui_ && !isLeaving(); }
+
 protected:
     virtual void OnEntered();
     virtual std::string logName() const;

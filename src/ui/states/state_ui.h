@@ -18,6 +18,10 @@ public:
 
     /// After it has become inactive.
     virtual void Hide() {}
+
+protected:
+    /// Closes the screen that this window belongs to, whichever is on top.
+    void CloseScreen();
 };
 
 class StateUI : public Widget {
@@ -28,6 +32,12 @@ public:
     /// From the state's entry to its exit, also while it is covered.
     bool isOpen() const { return isOpen_; }
 
+    /// Closes the state that shows this UI, if one does.
+    void CloseScreen() const {
+        if (shownBy_)
+            shownBy_->Close();
+    }
+
     virtual void Show() { isOnTop_ = isOpen_ = true; }
     virtual void AboutToHide() {}
     virtual void Hide() { isOnTop_ = isOpen_ = false; }
@@ -35,9 +45,18 @@ public:
     virtual void Resume() { isOnTop_ = true; }
 
 private:
+    friend class GameStateBase;
+
     bool isOnTop_ = false;
     bool isOpen_ = false;
+    FSMState* shownBy_ = nullptr;
 };
+
+inline void Window::CloseScreen() {
+    for (SceneObject* holder = parent(); holder; holder = holder->parent())
+        if (const auto* ui = dynamic_cast<StateUI*>(holder))
+            return ui->CloseScreen();
+}
 
 template <class T>
 class IStateGUIWithWindow : public StateUI {

@@ -50,8 +50,6 @@ PopupWindow::PopupWindow(const PopupLook& look)
     closeButton_.Icon("ui/icons/close").OnClick([this] { OnCloseClick(); });
 }
 
-void PopupWindow::OnCloseClick() { States::Instance().Pop(); }
-
 void PopupWindow::OnEnable() {
     opening_.Stop();
     HoldTaps(true);

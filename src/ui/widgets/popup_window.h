@@ -43,8 +43,8 @@ public:
     void AboutToHide() override;
 
 protected:
-    /// Pops the current state.
-    virtual void OnCloseClick();
+    /// Closes the window's own screen.
+    virtual void OnCloseClick() { CloseScreen(); }
 
     /// Plays the opening.
     void OnEnable() override;
