@@ -59,7 +59,9 @@ void ResumeGameWindow::Init(TimeSpan spentTime, EngNotation money, EngNotation s
     scienceText_.SetText(science.ToString());
     scienceText_.SetColor(science < 0 ? Theme::ALERT : Theme::ColorOf(Currency::Research));
 
-    showAds2xButton_.SetActive(premiumLevel < 1);
+    // An ad doubles gains only, and a player is not to watch one for nothing.
+    const bool wouldPay = money > 0 || science > 0;
+    showAds2xButton_.SetActive(premiumLevel < 1 && wouldPay);
     premium_.parent()->SetActive(premiumLevel >= 1);
     const float bonusPercent = (Settings::GetPremiumModByLevel(premiumLevel) - 1) * 100;
     premium_.SetText(Localization::GetWithAddedPercent("ResumeGame.PremiumAccountIncome", bonusPercent));

@@ -51,6 +51,21 @@ TEST_F(TimeAwayTest, AnAdNeverDoublesALoss) {
     EXPECT_EQ(logic().GetPlayerScience().ToInt(), 107);
 }
 
+TEST_F(TimeAwayTest, AnAdIsOfferedOnlyWhenItWouldPay) {
+    struct Case {
+        EngNotation money, science;
+        bool offered;
+    };
+    Play();
+    for (const auto& [money, science, offered] : {Case{{0, 0}, {0, 0}, false}, Case{{-40, 0}, {0, 0}, false},
+                                                  Case{{-40, 0}, {7, 0}, true}, Case{{5, 3}, {0, 0}, true}}) {
+        States::State<MapState>()->showResumeGameState(1h, money, science);
+        EXPECT_EQ(Sees("double"), offered) << money.ToString() << " " << science.ToString();
+        EXPECT_TRUE(Sees("Earnings/ok"));
+        States::Flush();
+    }
+}
+
 TEST_F(TimeAwayTest, TheLongerTheAbsenceTheCoarserTheReplay) {
     struct Case {
         TimeSpan away;
