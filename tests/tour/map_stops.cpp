@@ -69,6 +69,11 @@ TOUR_STOP(earningsLost) {
     States::State<MapState>()->showResumeGameState(std::chrono::hours(1), {-40, 0}, {7, 0});
 }
 
+TOUR_STOP(earningsNothingToDouble) {
+    guide.Play(TourGuide::Veteran({100, 0}, {100, 0}));
+    States::State<MapState>()->showResumeGameState(std::chrono::hours(1), {-40, 0}, {0, 0});
+}
+
 TOUR_STOP(energyWarning) {
     PlayerSave save = TourGuide::With(TourGuide::Veteran(), "Energy1", {{18, 19}, {19, 19}}, 300);
     save.economic.energy = {200, 0};
