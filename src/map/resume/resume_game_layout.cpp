@@ -6,6 +6,7 @@ namespace corvanta {
 namespace {
 
 constexpr float BUTTON_WIDTH = 560;
+constexpr float FRAME_HEIGHT = 1110;
 constexpr float SECOND_ROW = Theme::TOUCH + Theme::GAP;
 
 Label& AddEarnings(Widget& body, Currency currency) {
@@ -36,7 +37,7 @@ IconLabel& AddPremiumNote(Widget& body) {
 } // namespace
 
 ResumeGameWindow::ResumeGameWindow()
-    : PopupWindow({.titleKey = "ResumeGame.Title", .placement = Dialog(1110)}),
+    : PopupWindow({.titleKey = "ResumeGame.Title", .placement = Dialog(FRAME_HEIGHT)}),
       timePassedText_(body().Add<Label>("time", Place::Top(0, 72), Theme::RATE.Sized(36).Colored(Theme::HOLOGRAM))),
       description_(AddSpeech(body())), moneyText_(AddEarnings(body(), Currency::Money)),
       scienceText_(AddEarnings(body(), Currency::Research)),
@@ -48,6 +49,12 @@ ResumeGameWindow::ResumeGameWindow()
         .Add<SimpleButton>("ok", Place::BottomCenter(0, {BUTTON_WIDTH, Theme::TOUCH}))
         .Caption("ResumeGame.Collect")
         .OnClick([this] { OnOkClick(); });
+}
+
+// Without the offer or the premium note above Collect, the frame closes up over their row.
+void ResumeGameWindow::FitRows() {
+    const bool hasSecondRow = showAds2xButton_.isActive() || premium_.parent()->isActive();
+    frame().SetHeight(FRAME_HEIGHT - (hasSecondRow ? 0 : SECOND_ROW));
 }
 
 } // namespace corvanta

@@ -65,6 +65,7 @@ void ResumeGameWindow::Init(TimeSpan spentTime, EngNotation money, EngNotation s
     premium_.parent()->SetActive(premiumLevel >= 1);
     const float bonusPercent = (Settings::GetPremiumModByLevel(premiumLevel) - 1) * 100;
     premium_.SetText(Localization::GetWithAddedPercent("ResumeGame.PremiumAccountIncome", bonusPercent));
+    FitRows();
 }
 
 void ResumeGameWindow::OnOkClick() { States::State<ResumeGameState>()->OnOkClick(); }

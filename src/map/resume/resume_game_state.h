@@ -23,6 +23,7 @@ public:
 private:
     void OnOkClick();
     void OnX2Click();
+    void FitRows();
 
     Label& timePassedText_;
     Label& description_;
