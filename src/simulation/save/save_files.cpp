@@ -2,7 +2,19 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "platform/files.h"
+
+// A file is in one of these states as this run knows it, and Write brings it to Replaceable before it writes:
+//
+//   state        how it got there                                  what a write does first
+//   Unseen       nothing has looked at it in this run              looks at it, as Load does
+//   Replaceable  missing, loaded in full, or written by this run   nothing
+//   Broken       read in full, and no save                         moves it aside
+//   Incomplete   loaded, but the session left some of it out       copies it aside
+//   Unread       the disk would not give it up                     looks again, and refuses while the disk still
+//                                                                  fails; a save found then is one that this run
+//                                                                  never loaded, so it is Incomplete
+//
+// Load and KeepCopy set a file aside at once where they can: the copy should not wait for a write that may never come.
 
 namespace corvanta {
 namespace {
@@ -32,25 +44,6 @@ PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) 
     return save;
 }
 
-std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
-    for (int attempt = 1;; ++attempt)
-        try {
-            std::optional<PlayerSave> save = Read(name);
-            duties_[name] = BeforeWriting::Nothing;
-            return save;
-        } catch (const FileError& error) {
-            if (attempt < READ_ATTEMPTS)
-                continue;
-            Log::Error("The save cannot be read from the disk, and will not be written over: {}", error.what());
-            duties_[name] = BeforeWriting::Reread;
-            return std::nullopt;
-        } catch (const std::runtime_error& error) {
-            Log::Error("The save cannot be read: {}", error.what());
-            TrySetAside(name, BeforeWriting::Move);
-            return std::nullopt;
-        }
-}
-
 std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
     try {
         return Read(name);
@@ -59,43 +52,67 @@ std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
     }
 }
 
-void SaveFiles::KeepCopy(const std::string& name) { TrySetAside(name, BeforeWriting::Copy); }
+SaveFiles::Look SaveFiles::LookAt(const std::string& name) {
+    for (int attempt = 1;; ++attempt)
+        try {
+            return {Known::Replaceable, Read(name)};
+        } catch (const FileError& error) {
+            if (attempt < READ_ATTEMPTS)
+                continue;
+            Log::Error("The save cannot be read from the disk, and will not be written over: {}", error.what());
+            return {Known::Unread, std::nullopt};
+        } catch (const std::runtime_error& error) {
+            Log::Error("The save cannot be read: {}", error.what());
+            return {Known::Broken, std::nullopt};
+        }
+}
+
+std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
+    Look look = LookAt(name);
+    known_[name] = look.state;
+    if (look.state == Known::Unread)
+        throw SaveUnreadable("The disk would not give up " + Files::Instance().PathOf(name));
+    TrySetAside(name);
+    return std::move(look.save);
+}
+
+// An unread file needs no second reason to be kept: its write keeps it in any case.
+void SaveFiles::KeepCopy(const std::string& name) {
+    Known& state = known_[name];
+    if (state != Known::Unread)
+        state = Known::Incomplete;
+    TrySetAside(name);
+}
 
 void SaveFiles::Write(const std::string& name, const std::string& json) {
+    Known& state = known_[name];
     // The developer tools can start a game over a file that nobody has tried to read.
-    if (!duties_.contains(name))
-        Load(name);
+    if (state == Known::Unseen)
+        state = LookAt(name).state;
+    else if (state == Known::Unread) {
+        const Look look = LookAt(name);
+        state = look.save ? Known::Incomplete : look.state;
+    }
+    if (state == Known::Unread)
+        throw SaveUnreadable("The disk would not give up " + Files::Instance().PathOf(name) + " to be kept");
     SetAside(name);
     Log::Info("Saving at: {}", Files::Instance().PathOf(name));
     Files::Instance().WriteSafely(name, json);
 }
 
-bool SaveFiles::IsDamaged(const std::string& name) {
-    try {
-        Read(name);
-        return false;
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::runtime_error&) {
-        return true;
-    }
-}
-
 void SaveFiles::SetAside(const std::string& name) {
+    Known& state = known_[name];
+    if (state != Known::Broken && state != Known::Incomplete)
+        return;
     Files& files = Files::Instance();
-    BeforeWriting& duty = duties_[name];
-    // Throws while the disk still fails. A file that reads now holds a game that this run never loaded: it is kept.
-    if (duty == BeforeWriting::Reread)
-        duty = IsDamaged(name) ? BeforeWriting::Move : BeforeWriting::Copy;
-    if (duty != BeforeWriting::Nothing && files.Exists(name)) {
-        const std::string aside = duty == BeforeWriting::Move ? files.MoveAside(name) : files.CopyAside(name);
+    if (files.Exists(name)) {
+        const std::string aside = state == Known::Broken ? files.MoveAside(name) : files.CopyAside(name);
         Log::Warning("The save is kept as {}", files.PathOf(aside));
     }
-    duty = BeforeWriting::Nothing;
+    state = Known::Replaceable;
 }
 
-void SaveFiles::TrySetAside(const std::string& name, BeforeWriting how) {
-    duties_[name] = how;
+void SaveFiles::TrySetAside(const std::string& name) {
     try {
         SetAside(name);
     } catch (const FileError& error) {
