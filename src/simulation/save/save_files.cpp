@@ -14,7 +14,8 @@
 //                                                                  fails; a save found then is one that this run
 //                                                                  never loaded, so it is Incomplete
 //
-// Load and KeepCopy set a file aside at once where they can: the copy should not wait for a write that may never come.
+// Load and KeepCopy do the same at once where they can: a copy should not wait for a write that may never come.
+// Whatever fails leaves the state as it was, for the next write to try again.
 
 namespace corvanta {
 namespace {
@@ -72,49 +73,51 @@ std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
     known_[name] = look.state;
     if (look.state == Known::Unread)
         throw SaveUnreadable("The disk would not give up " + Files::Instance().PathOf(name));
-    TrySetAside(name);
+    TryMakeReplaceable(name);
     return std::move(look.save);
 }
 
-// An unread file needs no second reason to be kept: its write keeps it in any case.
+// An unread file needs no second reason to be kept: it is kept in any case once it reads.
 void SaveFiles::KeepCopy(const std::string& name) {
     Known& state = known_[name];
     if (state != Known::Unread)
         state = Known::Incomplete;
-    TrySetAside(name);
+    TryMakeReplaceable(name);
 }
 
 void SaveFiles::Write(const std::string& name, const std::string& json) {
-    Known& state = known_[name];
-    // The developer tools can start a game over a file that nobody has tried to read.
-    if (state == Known::Unseen)
-        state = LookAt(name).state;
-    else if (state == Known::Unread) {
-        const Look look = LookAt(name);
-        state = look.save ? Known::Incomplete : look.state;
-    }
-    if (state == Known::Unread)
-        throw SaveUnreadable("The disk would not give up " + Files::Instance().PathOf(name) + " to be kept");
-    SetAside(name);
+    MakeReplaceable(name);
     Log::Info("Saving at: {}", Files::Instance().PathOf(name));
     Files::Instance().WriteSafely(name, json);
 }
 
-void SaveFiles::SetAside(const std::string& name) {
-    Known& state = known_[name];
-    if (state != Known::Broken && state != Known::Incomplete)
-        return;
+// The table at the top, row by row.
+void SaveFiles::MakeReplaceable(const std::string& name) {
     Files& files = Files::Instance();
-    if (files.Exists(name)) {
-        const std::string aside = state == Known::Broken ? files.MoveAside(name) : files.CopyAside(name);
-        Log::Warning("The save is kept as {}", files.PathOf(aside));
+    Known& state = known_[name];
+    if (state == Known::Unseen) { // The developer tools can start a game over a file that nobody has tried to read.
+        state = LookAt(name).state;
+    } else if (state == Known::Unread) {
+        const Look look = LookAt(name);
+        state = look.save ? Known::Incomplete : look.state;
     }
-    state = Known::Replaceable;
+    switch (state) {
+    case Known::Unseen:
+    case Known::Replaceable: return;
+    case Known::Unread: throw SaveUnreadable("The disk would not give up " + files.PathOf(name) + " to be kept");
+    case Known::Broken:
+    case Known::Incomplete:
+        if (files.Exists(name)) {
+            const std::string aside = state == Known::Broken ? files.MoveAside(name) : files.CopyAside(name);
+            Log::Warning("The save is kept as {}", files.PathOf(aside));
+        }
+        state = Known::Replaceable;
+    }
 }
 
-void SaveFiles::TrySetAside(const std::string& name) {
+void SaveFiles::TryMakeReplaceable(const std::string& name) {
     try {
-        SetAside(name);
+        MakeReplaceable(name);
     } catch (const FileError& error) {
         Log::Error("The save cannot be set aside, and will not be written over: {}", error.what());
     }

@@ -48,9 +48,9 @@ private:
 
     static Look LookAt(const std::string& name);
 
-    /// Brings a Broken or Incomplete file to Replaceable. Throws FileError, and stays as it was, if it cannot.
-    void SetAside(const std::string& name);
-    void TrySetAside(const std::string& name);
+    /// Does what must come before the file is written over. Throws FileError while it cannot.
+    void MakeReplaceable(const std::string& name);
+    void TryMakeReplaceable(const std::string& name);
 
     std::map<std::string, Known> known_; ///< Unseen for a name that is not listed.
 };
