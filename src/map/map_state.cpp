@@ -72,9 +72,12 @@ std::optional<std::string> MapState::WhyCannotEnter() const {
     return std::nullopt;
 }
 
+// The session begins from the save, so the map is not entered before the save is held.
 void MapState::SwitchToMap(IStateLoader* loader) {
-    loader_ = loader;
-    fsm.Switch(*this);
+    States::Instance().OnceSaveIsRead([this, loader] {
+        loader_ = loader;
+        fsm.Switch(*this);
+    });
 }
 
 void MapState::OnEntered() {

@@ -20,8 +20,13 @@ std::string Files::MoveAside(const std::string& name) {
 }
 
 std::string Files::CopyAside(const std::string& name) {
-    std::string aside = FreeNameBeside(name);
-    WriteSafely(aside, Read(name));
+    const std::string content = Read(name);
+    int number = 1;
+    for (; Exists(NameBeside(name, number)); ++number)
+        if (Holds(NameBeside(name, number), content))
+            return NameBeside(name, number);
+    std::string aside = NameBeside(name, number);
+    WriteSafely(aside, content);
     return aside;
 }
 
@@ -31,10 +36,23 @@ bool Files::IsPlainName(std::string_view name) {
 }
 
 std::string Files::FreeNameBeside(const std::string& name) {
-    std::string candidate = name + ".bad";
-    for (int number = 2; Exists(candidate); ++number)
-        candidate = name + ".bad" + std::to_string(number);
-    return candidate;
+    int number = 1;
+    while (Exists(NameBeside(name, number)))
+        ++number;
+    return NameBeside(name, number);
+}
+
+std::string Files::NameBeside(const std::string& name, int number) {
+    return name + ".bad" + (number > 1 ? std::to_string(number) : "");
+}
+
+// A copy that cannot be read now is no copy to rely on.
+bool Files::Holds(const std::string& name, std::string_view content) {
+    try {
+        return Read(name) == content;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 } // namespace corvanta

@@ -38,7 +38,8 @@ public:
     /// Renames a damaged file to the first free one of name.bad, name.bad2..., and returns that name.
     std::string MoveAside(const std::string& name);
 
-    /// As MoveAside, but the file also stays where it is.
+    /// As MoveAside, but the file also stays where it is. A file whose bytes are kept beside it already is not copied
+    /// again: the name of that copy is returned, so that a file kept again and again does not fill the folder.
     std::string CopyAside(const std::string& name);
 
     /// Whether a name stays inside the data folder: no separators, no control characters, not "." or "..".
@@ -46,6 +47,8 @@ public:
 
 private:
     std::string FreeNameBeside(const std::string& name);
+    static std::string NameBeside(const std::string& name, int number);
+    bool Holds(const std::string& name, std::string_view content);
 };
 
 } // namespace corvanta

@@ -49,6 +49,15 @@ PlayerSave& GameKeeper::Save() {
     return *save_;
 }
 
+void GameKeeper::OnceSaveIsRead(std::function<void()> then) {
+    try {
+        Save();
+    } catch (const SaveUnreadable&) {
+        return ShowDiskUnreadable([this, then = std::move(then)]() mutable { OnceSaveIsRead(std::move(then)); });
+    }
+    then();
+}
+
 void GameKeeper::SetPlayerSave(PlayerSave save) {
     save_ = std::move(save);
     try {

@@ -8,6 +8,7 @@
 #include "simulation/save/save_files.h"
 #include "simulation/simulation_host.h"
 
+#include <functional>
 #include <memory>
 
 namespace corvanta {
@@ -43,8 +44,13 @@ public:
     /// A name that would lead out of the data folder is refused with an error.
     void SetSavePath(const std::string& name);
 
-    /// The current save: the one held, or else the file's, or else a new game, which is written at once.
+    /// The current save: the one held, or else the file's, or else a new game, which is written at once. While the disk
+    /// will not give up the file, throws SaveUnreadable: that is no missing game, and none is started over it.
     PlayerSave& Save();
+
+    /// Calls `then` once the save is held. While the disk will not give up the file, the player is told, and the file
+    /// is read again each time they close the message.
+    void OnceSaveIsRead(std::function<void()> then);
 
     /// The save that is held, or null. The file is not read.
     PlayerSave* getLastSave() { return save_ ? &*save_ : nullptr; }
@@ -58,7 +64,8 @@ public:
     /// Raised each time a save has reached its file.
     Event<> SaveWritten;
 
-    /// Makes the file's save current. False, with the current save unchanged, if it is missing or unreadable.
+    /// Makes the file's save current. False, with the current save unchanged, if it is missing or broken; throws as
+    /// Save does, and changes nothing, while the disk will not give it up.
     bool LoadPlayerProgress();
 
     /// Whether the file holds a game that is past the tutorial's first stage.
@@ -86,6 +93,9 @@ public:
 protected:
     /// Tells the player that the game could not be saved.
     virtual void ShowDiskFull() = 0;
+
+    /// Tells the player that the saved game could not be read, and calls `retry` when they close the message.
+    virtual void ShowDiskUnreadable(std::function<void()> retry) = 0;
 
     virtual void UploadDatabase(const std::string& json) = 0;
 

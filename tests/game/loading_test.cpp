@@ -265,6 +265,32 @@ TEST_F(LoadingTest, AFullDiskIsReportedUntilTheSaveIsWritten) {
     ExpectLoggedFailure("save.json");
 }
 
+TEST_F(LoadingTest, ASaveThatTheDiskWillNotGiveUpIsAskedForAgainNeverPlayedOver) {
+    const std::string veteran = ToJson(Veteran({222, 0}));
+    platform.files.contents["save.json"] = veteran;
+    platform.files.shouldFail = [](std::string_view operation, const std::string& name) {
+        return operation == "Read" && name == "save.json";
+    };
+    Launch();
+    PressKey(Key::Other);
+    WaitUntil([this] { return Sees("Error/window"); });
+    EXPECT_THAT(TextOf("Error/window"), AllOf(HasSubstr("Error"), HasSubstr("could not be read")));
+    EXPECT_EQ(currentState(), "MapLoadingState");
+
+    Tap("Error/ok");
+    EXPECT_TRUE(Sees("Error/window"));
+    EXPECT_EQ(currentState(), "MapLoadingState");
+    EXPECT_EQ(platform.files.contents["save.json"], veteran);
+
+    platform.files.shouldFail = nullptr;
+    Tap("Error/ok");
+    EXPECT_FALSE(Sees("Error/window"));
+    EXPECT_TRUE(HasLoaded());
+    EXPECT_EQ(logic().GetPlayerMoney(), EngNotation(222, 0));
+    EXPECT_FALSE(platform.files.contents.contains("save.json.bad"));
+    ExpectLoggedFailure("save.json");
+}
+
 TEST_F(LoadingTest, AVersionThatIsTooOldOnlyLeadsToTheStore) {
     GoOnline("999.0.0");
     platform.preferences.SetString("GDPR_ACCEPT_VERSION", BuildInfo::version());

@@ -10,6 +10,8 @@
 #                next-to-last save
 #   broken-design  a German player whose design file is broken reads why in German and quits; the game ends with 1
 #                and says the same on the terminal (needs root, for a private mount over the file)
+#   unreadable-save  the disk will not give up save.json for a while: the game says so instead of starting a new
+#                game, and once the disk reads again a tap on the message brings back the player's own station
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
@@ -25,12 +27,13 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,24p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,26p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
 closer=$(dirname "$program")/corvanta-close-window
 killer=$(dirname "$program")/corvanta-kill-at-rename.so
+failing_disk=$(dirname "$program")/corvanta-failing-disk.so
 
 # Leaks are the in-process tests' business: the system's graphics and bus libraries keep a few to the end.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -154,13 +157,14 @@ end_game() {
     return "$status"
 }
 
-expect_clean_end() { # HOW
-    local status=0
+expect_clean_end() { # HOW [EXPECTED-ERROR]: the errors that contain the text of EXPECTED-ERROR are forgiven
+    local status=0 errors
     end_game || status=$?
     ((status == 0)) || fail "after $1 the game exited with $status"
     grep -qE 'runtime error|Sanitizer' "$work/stderr" && fail "after $1 a sanitizer spoke"
     logged "Application quit" || fail "after $1 the game did not say goodbye in its log"
-    ! grep -F ' Error: ' "$log" || fail "the game logged an error before $1"
+    errors=$(grep -F ' Error: ' "$log" | { if (($# > 1)); then grep -vF -- "$2"; else cat; fi } || true)
+    [[ -z $errors ]] || fail "the game logged an error before $1: $errors"
     # Only warnings and errors reach the terminal; the sound library's complaints about a missing card are its own.
     [[ ! -s $work/stdout ]] || fail "the game wrote to its standard output: $(head -c 300 "$work/stdout")"
     ! grep -vE '^(Warning|Error): |^ALSA lib ' "$work/stderr" || fail "the game wrote more than warnings to the terminal"
@@ -370,6 +374,47 @@ check_desktop() {
     "$closer" "$window" || fail "the window could not be asked to close"
     expect_clean_end "closing the window"
     echo "The options, no display, a second copy, resizing, full screen, a low screen, SIGTERM and closing behave"
+}
+
+OK=(540 1290)                     # the error message's OK
+ERROR_RED=(360 562 237 78 92)     # a place on the error message's title plate beside its text, and its colour
+
+reads_refused() { if [[ -f $log ]]; then grep -c 'The save cannot be read from the disk' "$log" || true; else echo 0; fi; }
+
+check_unreadable_save() {
+    [[ -f $failing_disk ]] || fail "$failing_disk is not built"
+    start_display
+    write_returning_save
+    cp "$folder/save.json" "$work/players-save.json"
+    : >"$work/disk-fails"
+    # Loaded ahead of the sanitizers' runtime, which would rather come first.
+    LD_PRELOAD=$failing_disk CORVANTA_FAILING_DISK_WHILE=$work/disk-fails \
+        ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 start_game
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the save was asked for" eval '(($(reads_refused) > 0))'
+    wait_until 10 "the error message was shown" shows "${ERROR_RED[@]}"
+    import -window "$window" "$work/told.png" || fail "no screenshot of the message"
+    [[ -z ${CORVANTA_TEST_SHOTS:-} ]] || cp "$work/told.png" "$CORVANTA_TEST_SHOTS/unreadable-save.png"
+    logged "MapState OnEnter" && fail "the map was entered with no save read"
+
+    # The disk still fails: the message comes again, and nothing has been written.
+    local refused
+    refused=$(reads_refused)
+    tap "${OK[@]}"
+    wait_until 10 "the save was read again" eval '(($(reads_refused) > refused))'
+    cmp -s "$folder/save.json" "$work/players-save.json" || fail "save.json changed while the disk failed"
+
+    rm "$work/disk-fails"
+    tap_until 20 "the map was entered" "${OK[@]}" logged "MapState OnEnter"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window" "cannot be read from the disk"
+    save_has '.tutorial.stage == 999 and ([.map.buildings[] | select(.buildingId == "Energy1") | .l[].p] ==
+        [{"x": 19, "y": 20}])' || fail "save.json is not the player's game: $(head -c 600 "$folder/save.json")"
+    local aside=("$folder"/save.json.bad*)
+    [[ ! -e ${aside[0]} ]] || fail "the player's game was set aside as ${aside[*]}"
+    echo "A save that the disk would not give up was asked for again, not played over, and loaded once it read"
 }
 
 # The saves that the last run logged, one a line, after the one that it read at the start.
@@ -663,6 +708,7 @@ broken-design) check_broken_design ;;
 first-plant) check_first_plant ;;
 desktop) check_desktop ;;
 kills) check_kills ;;
+unreadable-save) check_unreadable_save ;;
 start-up) check_start_up ;;
 ascension) check_ascension ;;
 purchase-kills) check_purchase_kills ;;

@@ -96,9 +96,12 @@ TEST_F(SaveFile, WhicheverOperationFailsAFileThatWasNotFullyReadSurvives) {
         FailEachOperation(
             text,
             [&](GameKeeper& run) {
-                MapLogic& session = run.BeginSession();
-                session.Init(db(), run.Save());
-                session.addSaveGame();
+                // As the map is entered: a disk that fails the reads for good keeps the session from starting.
+                run.OnceSaveIsRead([&] {
+                    MapLogic& session = run.BeginSession();
+                    session.Init(db(), run.Save());
+                    session.addSaveGame();
+                });
             },
             [&](bool) { EXPECT_THAT(disk, Contains(Pair(AnyOf(FILE_NAME, "save.json.bad"), text))); });
 }
@@ -140,18 +143,66 @@ TEST_F(SaveFile, AReadThatTheDiskFailsLeavesTheFileInPlace) {
     EXPECT_EQ(keeper.Save().tutorial.stage, 4);
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
 
-    // For good: the run plays a new game, and nothing is written over the file while it cannot be read.
+    // For good: the run plays no game of its own, and nothing is written over the file while it cannot be read.
     FakeKeeper run;
     platform.files.shouldFail = [](auto operation, auto) { return operation == "Read"; };
-    EXPECT_EQ(run.Save().tutorial.stage, 0);
+    EXPECT_THROW(run.Save(), FileError);
     run.SetPlayerSave(save);
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
-    EXPECT_EQ(run.diskFullDialogs, 2);
+    EXPECT_EQ(run.diskFullDialogs, 1);
 
     // Once it reads again, it is kept before the run's game takes its place.
     platform.files.shouldFail = nullptr;
     run.SetPlayerSave(save);
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, ToJson(save)), Pair("save.json.bad", AtStage(4))));
+    log.Clear();
+}
+
+TEST_F(SaveFile, AFileThatTheDiskWillNotGiveUpIsNoMissingGame) {
+    disk[FILE_NAME] = AtStage(4);
+    platform.files.shouldFail = [](auto operation, auto) { return operation == "Read"; };
+    EXPECT_THROW(keeper.Save(), FileError);
+    EXPECT_THROW(keeper.LoadPlayerProgress(), FileError);
+    EXPECT_EQ(keeper.getLastSave(), nullptr);
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
+
+    // The player is told, and it is read again each time they close the message.
+    int played = 0;
+    keeper.OnceSaveIsRead([&] { ++played; });
+    ASSERT_TRUE(keeper.retryRead);
+    std::exchange(keeper.retryRead, nullptr)();
+    ASSERT_TRUE(keeper.retryRead);
+    EXPECT_EQ(played, 0);
+
+    // Once the disk gives it up, it is the game, and this run's saves replace it as any other.
+    platform.files.shouldFail = nullptr;
+    std::exchange(keeper.retryRead, nullptr)();
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(keeper.retryRead);
+    EXPECT_EQ(keeper.Save().tutorial.stage, 4);
+    keeper.Save().tutorial.stage = 5;
+    keeper.SetPlayerSave(keeper.Save());
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(5))));
+    EXPECT_EQ(keeper.diskFullDialogs, 0);
+    log.Clear();
+}
+
+TEST_F(SaveFile, ACopyIsKeptOnceForEachSaveThatLosesEntries) {
+    const auto start = [&] {
+        FakeKeeper run;
+        run.BeginSession().Init(db(), run.Save());
+    };
+    Put("Unknown", {{0, 0}});
+    const std::string losesOne = ToJson(save);
+    disk = {{FILE_NAME, losesOne}};
+    for (int starts = 0; starts < 3; ++starts)
+        start();
+    Put("Unknown", {{1, 0}});
+    const std::string losesTwo = ToJson(save);
+    disk[FILE_NAME] = losesTwo;
+    start();
+    EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, losesTwo), Pair("save.json.bad", losesOne),
+                                  Pair("save.json.bad2", losesTwo)));
     log.Clear();
 }
 

@@ -14,6 +14,7 @@ public:
 
     std::vector<std::string> events; ///< "stations id=1 purch=soft level=0"
     int diskFullDialogs = 0;
+    std::function<void()> retryRead; ///< Set while the player is told that the save could not be read.
     std::string uploadedDatabase;
 
     double fixedTime() const override { return time; }
@@ -32,6 +33,7 @@ public:
 
 private:
     void ShowDiskFull() override { ++diskFullDialogs; }
+    void ShowDiskUnreadable(std::function<void()> retry) override { retryRead = std::move(retry); }
     void UploadDatabase(const std::string& json) override { uploadedDatabase = json; }
 };
 

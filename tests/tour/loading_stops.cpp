@@ -50,6 +50,17 @@ TOUR_STOP(diskFull) {
     guide.log.Clear();
 }
 
+TOUR_STOP(diskUnreadable) {
+    guide.platform.files.contents["save.json"] = ToJson(TourGuide::Veteran());
+    guide.platform.files.shouldFail = [](std::string_view operation, const std::string&) {
+        return operation == "Read";
+    };
+    guide.Launch();
+    guide.PressKey(Key::Other);
+    guide.WaitUntil([&] { return guide.Sees("Error/window"); });
+    guide.log.Clear();
+}
+
 TOUR_STOP(update) {
     guide.GoOnline("999.0.0");
     guide.platform.preferences.SetString("GDPR_ACCEPT_VERSION", BuildInfo::version());

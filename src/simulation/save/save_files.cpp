@@ -2,7 +2,20 @@
 
 #include "base/json.h"
 #include "base/log.h"
-#include "platform/files.h"
+
+// A file is in one of these states as this run knows it, and Write brings it to Replaceable before it writes:
+//
+//   state        how it got there                                  what a write does first
+//   Unseen       nothing has looked at it in this run              looks at it, as Load does
+//   Replaceable  missing, loaded in full, or written by this run   nothing
+//   Broken       read in full, and no save                         moves it aside
+//   Incomplete   loaded, but the session left some of it out       copies it aside
+//   Unread       the disk would not give it up                     looks again, and refuses while the disk still
+//                                                                  fails; a save found then is one that this run
+//                                                                  never loaded, so it is Incomplete
+//
+// Load and KeepCopy do the same at once where they can: a copy should not wait for a write that may never come.
+// Whatever fails leaves the state as it was, for the next write to try again.
 
 namespace corvanta {
 namespace {
@@ -32,25 +45,6 @@ PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) 
     return save;
 }
 
-std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
-    for (int attempt = 1;; ++attempt)
-        try {
-            std::optional<PlayerSave> save = Read(name);
-            duties_[name] = BeforeWriting::Nothing;
-            return save;
-        } catch (const FileError& error) {
-            if (attempt < READ_ATTEMPTS)
-                continue;
-            Log::Error("The save cannot be read from the disk, and will not be written over: {}", error.what());
-            duties_[name] = BeforeWriting::Reread;
-            return std::nullopt;
-        } catch (const std::runtime_error& error) {
-            Log::Error("The save cannot be read: {}", error.what());
-            TrySetAside(name, BeforeWriting::Move);
-            return std::nullopt;
-        }
-}
-
 std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
     try {
         return Read(name);
@@ -59,45 +53,71 @@ std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
     }
 }
 
-void SaveFiles::KeepCopy(const std::string& name) { TrySetAside(name, BeforeWriting::Copy); }
+SaveFiles::Look SaveFiles::LookAt(const std::string& name) {
+    for (int attempt = 1;; ++attempt)
+        try {
+            return {Known::Replaceable, Read(name)};
+        } catch (const FileError& error) {
+            if (attempt < READ_ATTEMPTS)
+                continue;
+            Log::Error("The save cannot be read from the disk, and will not be written over: {}", error.what());
+            return {Known::Unread, std::nullopt};
+        } catch (const std::runtime_error& error) {
+            Log::Error("The save cannot be read: {}", error.what());
+            return {Known::Broken, std::nullopt};
+        }
+}
+
+std::optional<PlayerSave> SaveFiles::Load(const std::string& name) {
+    Look look = LookAt(name);
+    known_[name] = look.state;
+    if (look.state == Known::Unread)
+        throw SaveUnreadable("The disk would not give up " + Files::Instance().PathOf(name));
+    TryMakeReplaceable(name);
+    return std::move(look.save);
+}
+
+// An unread file needs no second reason to be kept: it is kept in any case once it reads.
+void SaveFiles::KeepCopy(const std::string& name) {
+    Known& state = known_[name];
+    if (state != Known::Unread)
+        state = Known::Incomplete;
+    TryMakeReplaceable(name);
+}
 
 void SaveFiles::Write(const std::string& name, const std::string& json) {
-    // The developer tools can start a game over a file that nobody has tried to read.
-    if (!duties_.contains(name))
-        Load(name);
-    SetAside(name);
+    MakeReplaceable(name);
     Log::Info("Saving at: {}", Files::Instance().PathOf(name));
     Files::Instance().WriteSafely(name, json);
 }
 
-bool SaveFiles::IsDamaged(const std::string& name) {
-    try {
-        Read(name);
-        return false;
-    } catch (const FileError&) {
-        throw;
-    } catch (const std::runtime_error&) {
-        return true;
-    }
-}
-
-void SaveFiles::SetAside(const std::string& name) {
+// The table at the top, row by row.
+void SaveFiles::MakeReplaceable(const std::string& name) {
     Files& files = Files::Instance();
-    BeforeWriting& duty = duties_[name];
-    // Throws while the disk still fails. A file that reads now holds a game that this run never loaded: it is kept.
-    if (duty == BeforeWriting::Reread)
-        duty = IsDamaged(name) ? BeforeWriting::Move : BeforeWriting::Copy;
-    if (duty != BeforeWriting::Nothing && files.Exists(name)) {
-        const std::string aside = duty == BeforeWriting::Move ? files.MoveAside(name) : files.CopyAside(name);
-        Log::Warning("The save is kept as {}", files.PathOf(aside));
+    Known& state = known_[name];
+    if (state == Known::Unseen) { // The developer tools can start a game over a file that nobody has tried to read.
+        state = LookAt(name).state;
+    } else if (state == Known::Unread) {
+        const Look look = LookAt(name);
+        state = look.save ? Known::Incomplete : look.state;
     }
-    duty = BeforeWriting::Nothing;
+    switch (state) {
+    case Known::Unseen:
+    case Known::Replaceable: return;
+    case Known::Unread: throw SaveUnreadable("The disk would not give up " + files.PathOf(name) + " to be kept");
+    case Known::Broken:
+    case Known::Incomplete:
+        if (files.Exists(name)) {
+            const std::string aside = state == Known::Broken ? files.MoveAside(name) : files.CopyAside(name);
+            Log::Warning("The save is kept as {}", files.PathOf(aside));
+        }
+        state = Known::Replaceable;
+    }
 }
 
-void SaveFiles::TrySetAside(const std::string& name, BeforeWriting how) {
-    duties_[name] = how;
+void SaveFiles::TryMakeReplaceable(const std::string& name) {
     try {
-        SetAside(name);
+        MakeReplaceable(name);
     } catch (const FileError& error) {
         Log::Error("The save cannot be set aside, and will not be written over: {}", error.what());
     }

@@ -32,15 +32,20 @@ void ErrorMessageWindow::OnCloseClick() {
         return Engine::Instance().Fail(descriptionText_.text());
     AboutToHide();
     SetActive(false);
+    // Taken out first: trying again may open the message again, with a retry of its own.
+    if (const std::function<void()> retry = std::exchange(retry_, nullptr))
+        return retry();
     if (MapLogic* logic = States::Instance().Logic())
         logic->addSaveGame();
 }
 
 ErrorMessageSimpleUI::ErrorMessageSimpleUI() : window_(Add<ErrorMessageWindow>("window")) { window_.SetActive(false); }
 
-void ErrorMessageSimpleUI::Show(std::string title, std::string text) {
+void ErrorMessageSimpleUI::Show(std::string title, std::string text, std::function<void()> retry) {
     ErrorMessageWindow& window = Instance().window_;
     window.SetTexts(std::move(title), std::move(text));
+    if (retry)
+        window.SetRetry(std::move(retry));
     window.SetActive(true);
 }
 

@@ -55,6 +55,10 @@ void States::ReportEvent(const std::string& id, const EventParameters& parameter
 
 void States::ShowDiskFull() { ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.DiskFull")); }
 
+void States::ShowDiskUnreadable(std::function<void()> retry) {
+    ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.DiskRead"), std::move(retry));
+}
+
 void States::UploadDatabase(const std::string& json) { Global::UploadDatabase(json); }
 
 } // namespace corvanta
