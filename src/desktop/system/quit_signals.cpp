@@ -1,6 +1,7 @@
 #include "desktop/system/quit_signals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace corvanta::QuitSignals {
 namespace {

@@ -48,7 +48,7 @@ void PurchaseSystem::Grant(const Product& product) {
     processProduct(product);
     if (!transaction.empty()) {
         granted.push_back(transaction);
-        economic_.ReplaceGrantedPurchases(std::move(granted));
+        economic_.ReplaceGrantedPurchases(granted);
     }
 }
 
