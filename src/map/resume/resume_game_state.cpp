@@ -24,7 +24,9 @@ std::string TimePassedText(TimeSpan span) {
         text += amount(days.count(), "Days") + ", ";
     if (rest.hours().count() > 0)
         text += amount(rest.hours().count(), "Hours") + ", ";
-    return text + amount(rest.minutes().count(), "Minutes") + ", " + amount(rest.seconds().count(), "Seconds") + '.';
+    text += amount(rest.minutes().count(), "Minutes") + ", " + amount(rest.seconds().count(), "Seconds");
+    // A language that abbreviates its units with a point ends the sentence on it.
+    return text.ends_with('.') ? text : text + '.';
 }
 
 } // namespace

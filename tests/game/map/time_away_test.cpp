@@ -93,6 +93,14 @@ TEST_F(TimeAwayTest, TheLongerTheAbsenceTheCoarserTheReplay) {
     }
 }
 
+TEST_F(TimeAwayTest, AUnitThatEndsOnAPointEndsTheSentenceOnIt) {
+    platform.preferences.SetString("lang", "de");
+    Play();
+    Suspend(2h);
+    ASSERT_EQ(currentState(), "ResumeGameState");
+    EXPECT_EQ(TextOf("time"), "Deine Auszeit: 2 Std., 0 Min., 0 Sek.");
+}
+
 TEST_F(TimeAwayTest, AClockThatWasSetBackEarnsNothing) {
     Play(Earning());
     const EngNotation before = logic().GetPlayerScience();
