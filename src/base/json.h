@@ -29,6 +29,10 @@ public:
 
     bool isReading() const { return reader_ != nullptr; }
 
+    /// While reading, the record's place in the text, for a rule that refuses something deeper than its own
+    /// members; null while writing.
+    const JsonReader* reader() const { return reader_; }
+
     template <class T>
     JsonFields& operator()(std::string_view name, T& value) {
         if (isReading())

@@ -1,5 +1,6 @@
 #include "base/random.h"
 #include "data/design/profiles.h"
+#include "simulation/session_fixture.h"
 #include "support/json_error.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,12 @@ using testing::ElementsAre;
 
 Profiles ReadDesign(const std::string& members) { return Profiles::Read(JsonReader::Parse("{" + members + "}", "d")); }
 
-std::string WithProfile(const std::string& members) { return R"("database": {"dbs": [{)" + members + "}]}"; }
+/// A profile with one level of one station, the members given taking the place of its own.
+std::string WithProfile(const std::string& members) {
+    return R"("database": {"dbs": [{"maps": {"maps": [{"width": 1, "height": 1, "stations": [{"templateId": 0}]}]},
+        "templates": {"_templates": [{"width": 1, "height": 1, "groundArray": [1], "obstacleArray": [0]}]})" +
+           (members.empty() ? "" : ", " + members) + "}]}";
+}
 std::string WithTemplate(const std::string& members) {
     return WithProfile(R"("templates": {"_templates": [{)" + members + "}]}");
 }
@@ -106,12 +112,10 @@ TEST(DesignDatabase, BrokenDesignsAreRefusedByName) {
          inTemplate + "width: a size of 2000000000 is not between 1 and 1000"},
         {WithProfile(R"("maps": {"maps": [{"width": 5, "height": 0}]})"),
          "d: database.dbs[0].maps.maps[0].height: a size of 0 is not between 1 and 1000"},
-        {WithProfile(R"("maps": {"maps": [{"stations": [{"point": {"x": 2000000000}}]}]})"),
-         "d: database.dbs[0].maps.maps[0].stations[0].point: the station lies beyond the largest level"},
         {R"("buildings": {"ships": [{"size": {"y": 1001}}]})",
          "d: buildings.ships[0].size: a size of 1001 is not between 1 and 1000"},
         {R"("buildings": {"energy": [{"name": "A"}], "ships": [{"name": "A"}]})",
-         R"(d: buildings.ships[0].name: another building is already called "A")"},
+         R"(d: buildings.ships[0]: another building has the id "A")"},
         {R"("researches": {"researches": [{}]})",
          "d: researches.researches[0].buildings: at least one building has to be listed"},
         {R"("upgrades": {"upgrades": [{"buildings": ["B"]}]})",
@@ -119,6 +123,47 @@ TEST(DesignDatabase, BrokenDesignsAreRefusedByName) {
     };
     for (const auto& [design, message] : cases)
         EXPECT_EQ(JsonErrorOf([&] { ReadDesign(design); }), message);
+}
+
+// Each case changes one thing in the design of the sessions, which reads as it is.
+TEST(DesignDatabase, WhatAGameCouldNotBePlayedWithIsRefusedByName) {
+    const auto read = [](std::string_view from, std::string_view to) {
+        std::string design(SmallDesign());
+        const std::size_t at = design.find(from);
+        EXPECT_TRUE(at != std::string::npos && design.find(from, at + 1) == std::string::npos) << from;
+        design.replace(std::min(at, design.size()), from.size(), to);
+        return JsonErrorOf([&] { Profiles::Read(JsonReader::Parse(design, "design")); });
+    };
+    EXPECT_EQ(read(R"({"x": 10, "y": 10})", R"({"x": 34, "y": 34})"), "") << "a station in the level's corner";
+
+    const std::string slots = "design: database.dbs[0].maps.maps[0].stations";
+    const std::string outside = "does not lie within the level's 40 x 40 cells";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"("current": "small")", R"("current": "large")", R"(design: database.current: no profile is called "large")"},
+        {R"("current": "small", "dbs": [)", R"("current": "empty", "dbs": [{"name": "empty"}, )",
+         "design: database.dbs[0].maps: the profile that is played has no level"},
+        {R"({"x": 0, "y": 0}, "templateId": 0})", R"({"x": 0, "y": 0}})",
+         slots + "[0].templateId: a game begins on the first station, which has no template"},
+        {R"("maps": {"maps": [{)", R"("maps": {"maps": [{"id": 1, "width": 6, "height": 6}, {)",
+         "design: database.dbs[0].maps.maps[0].stations: a game begins on the first station, and there is none"},
+        {R"({"x": 10, "y": 10}, "templateId": 0})", R"({"x": 10, "y": 10}, "templateId": 5})",
+         slots + "[2].templateId: no template has the id 5"},
+        {R"({"x": 0, "y": 0})", R"({"x": 900, "y": 900})", slots + "[0].point: the station at {900, 900} " + outside},
+        {R"({"x": 10, "y": 10})", R"({"x": 35, "y": 10})", slots + "[2].point: the station at {35, 10} " + outside},
+        {R"({"x": 10, "y": 0})", R"({"x": 10, "y": -1})", slots + "[1].point: the station at {10, -1} " + outside},
+        {"{}]", R"({"point": {"x": 2147483647, "y": 0}}])",
+         slots + "[3].point: the station at {2147483647, 0} " + outside},
+        {R"("name": "Reactor")", R"("name": "Lab")",
+         R"(design: buildings.research[0]: another building has the id "Lab")"},
+        {R"(["Refiller1"])", R"(["Lab"])", R"(design: researches.researches[2]: another research has the id "Lab")"},
+        {R"("modifierType": 1, "type": 1})", R"("modifierType": 1})",
+         R"(design: upgrades.upgrades[1]: another upgrade has the id "Plant.Production")"},
+        {R"({"id": 2,)", R"({"id": 1,)", "design: stations.stations[1]: another station has the id 1"},
+        {R"("maps": {"maps": [{)", R"("maps": {"maps": [{"width": 6, "height": 6, "stations": [{"templateId": 0}]}, {)",
+         "design: database.dbs[0].maps.maps[1]: another level has the id 0"},
+    };
+    for (const auto& [from, to, message] : cases)
+        EXPECT_EQ(read(from, to), message) << to;
 }
 
 TEST(DesignDatabase, AResizedTemplateKeepsTheOverlap) {

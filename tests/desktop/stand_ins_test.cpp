@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace corvanta {
 namespace {
 
@@ -19,9 +21,10 @@ struct StoreRun final : Owner, IStoreListener {
     LocalStore store;
     std::vector<Product> purchases;
     std::vector<PurchaseFailureReason> failures;
+    std::optional<InitializationFailureReason> unavailable;
 
-    explicit StoreRun(Files& files)
-        : store(BuildInfo::assetFolder() / "store.json", files, [](auto key) { return "<" + std::string(key) + ">"; }) {
+    explicit StoreRun(Files& files, const std::filesystem::path& priceList = BuildInfo::assetFolder() / "store.json")
+        : store(priceList, files, [](auto key) { return "<" + std::string(key) + ">"; }) {
         store.SheetOpened.Subscribe(*this, [](const Product&) {});
         store.Initialize(*this, *this, {{"tools_40"}, {"unlisted"}});
         store.Poll();
@@ -34,7 +37,7 @@ struct StoreRun final : Owner, IStoreListener {
     }
 
     void OnInitialized() override {}
-    void OnInitializeFailed(InitializationFailureReason) override { ADD_FAILURE(); }
+    void OnInitializeFailed(InitializationFailureReason reason) override { unavailable = reason; }
     void OnPurchaseFailed(const Product*, PurchaseFailureReason reason) override { failures.push_back(reason); }
     PurchaseAnswer ProcessPurchase(const Product& product) override {
         purchases.push_back(product);
@@ -50,6 +53,19 @@ TEST(LocalStore, SellsWhatIsBothRegisteredAndListed) {
     EXPECT_EQ(run.store.FindProduct("tools_40")->metadata.localizedTitle, "<Product.Tools40>");
     EXPECT_FALSE(run.store.FindProduct("unlisted")->availableToPurchase);
     EXPECT_FALSE(run.store.FindProduct("tools_100"));
+    EXPECT_FALSE(run.unavailable);
+}
+
+TEST(LocalStore, RefusesAPriceListThatListsAProductTwice) {
+    LogRecorder log;
+    const auto priceList = std::filesystem::temp_directory_path() / fmt::format("corvanta-prices-{}.json", getpid());
+    std::ofstream(priceList) << R"({"products": [{"id": "tools_40", "price": 1.99}, {"id": "tools_40", "price": 0}]})";
+    FakeFiles files;
+    const StoreRun run(files, priceList);
+    std::filesystem::remove(priceList);
+
+    EXPECT_EQ(run.unavailable, InitializationFailureReason::StoreUnavailable);
+    EXPECT_THAT(log.failures(), ElementsAre(EndsWith(R"(.json: products[1]: another product has the id "tools_40")")));
 }
 
 TEST(LocalStore, ReportsAPurchaseAtEveryStartUntilItIsConfirmed) {

@@ -92,28 +92,34 @@ TEST_F(LoadingTest, ACustomSaveMustLieInTheDataFolder) {
 
 TEST_F(LoadingTest, BrokenDesignDataIsExplainedInThePlayersWordsAndEndsTheGame) {
     platform.preferences.SetString("lang", "de");
-    Launch();
+    // On its way from the file to the parser the text is cut short, or made to name a profile that it does not hold.
+    const std::pair<void (*)(std::string&), std::string> cases[] = {
+        {[](std::string& text) { text.resize(text.size() / 2); }, "database.json: dbs[0]"},
+        {[](std::string& text) { text.replace(text.find(R"("default")"), 9, R"("missing")"); },
+         R"(database.json: current: no profile is called "missing")"},
+    };
+    for (const auto& [breakText, logged] : cases) {
+        Launch();
+        Global::Instance().OnDataLoaded.Subscribe(
+            Global::Instance(), [breakText](const std::string& text) { breakText(const_cast<std::string&>(text)); });
+        PressKey(Key::Other);
+        WaitUntil([this] { return Sees("Error/window"); });
 
-    // The text is cut short on its way from the file to the parser.
-    Global::Instance().OnDataLoaded.Subscribe(
-        Global::Instance(), [](const std::string& text) { const_cast<std::string&>(text).resize(text.size() / 2); });
-    PressKey(Key::Other);
-    WaitUntil([this] { return Sees("Error/window"); });
+        const std::string message = "Die Level des Spiels konnten nicht gelesen werden. "
+                                    "Installiere das Spiel neu, um es zu reparieren.";
+        EXPECT_EQ(TextOf("Error/title"), "Fehler");
+        EXPECT_EQ(TextOf("Error/description"), message);
+        EXPECT_EQ(TextOf("Error/ok"), "Beenden");
+        EXPECT_EQ(TextOf("MapLoading/tip"), "Daten werden geladen");
+        EXPECT_EQ(currentState(), "LoadingState");
+        EXPECT_FALSE(platform.files.contents.contains("save.json"));
+        ExpectLoggedFailure(logged);
 
-    const std::string message = "Die Level des Spiels konnten nicht gelesen werden. "
-                                "Installiere das Spiel neu, um es zu reparieren.";
-    EXPECT_EQ(TextOf("Error/title"), "Fehler");
-    EXPECT_EQ(TextOf("Error/description"), message);
-    EXPECT_EQ(TextOf("Error/ok"), "Beenden");
-    EXPECT_EQ(TextOf("MapLoading/tip"), "Daten werden geladen");
-    EXPECT_EQ(currentState(), "LoadingState");
-    EXPECT_FALSE(platform.files.contents.contains("save.json"));
-    ExpectLoggedFailure("database.json: dbs[0]");
-
-    EXPECT_FALSE(Engine::Instance().failure());
-    Tap("Error/ok");
-    EXPECT_EQ(Engine::Instance().failure(), message);
-    EXPECT_TRUE(Sees("Error/window"));
+        EXPECT_FALSE(Engine::Instance().failure());
+        Tap("Error/ok");
+        EXPECT_EQ(Engine::Instance().failure(), message);
+        EXPECT_TRUE(Sees("Error/window"));
+    }
 }
 
 TEST_F(LoadingTest, AFailureAtTheStartNamesTheBrokenFileInWords) {

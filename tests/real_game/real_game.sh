@@ -8,8 +8,9 @@
 #                SIGTERM and closing the window
 #   kills        kills the game COUNT times (5 unless given) while it saves; it always starts again on its last or
 #                next-to-last save
-#   broken-design  a German player whose design file is broken reads why in German and quits; the game ends with 1
-#                and says the same on the terminal (needs root, for a private mount over the file)
+#   broken-design  a German player whose design file is cut short, names a profile it does not hold, places a
+#                station outside its level, or holds an upgrade twice reads why in German and quits; each time the
+#                game ends with 1 and says the same on the terminal (needs root, for a private mount over the file)
 #   unreadable-save  the disk will not give up save.json for a while: the game says so instead of starting a new
 #                game, and once the disk reads again a tap on the message brings back the player's own station
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
@@ -27,7 +28,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,26p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,27p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -674,33 +675,54 @@ check_purchase_kills() {
     echo "the purchase was granted once after every death"
 }
 
-# The shipped database cut in half and mounted over the real one, for this game alone.
+# play_broken_design FILE BROKEN LOGGED SAID: mounts BROKEN over the design file FILE, for this game alone, and expects
+# the game to log LOGGED, to tell the player SAID in German and to end with 1 once Quit is tapped
+play_broken_design() {
+    local path=$1 broken=$2 logged_text=$3 said="$4 Installiere das Spiel neu, um es zu reparieren."
+    local file
+    file=$(basename "$path")
+    rm -f "$log"
+    mkdir -p "$work/elsewhere"
+    (cd "$work/elsewhere" && exec unshare --mount --propagation private sh -c \
+        'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$broken" "$path" \
+        env XDG_DATA_HOME="$data" LANGUAGE=de "$program" >"$work/stdout" 2>"$work/stderr") &
+    game_pid=$!
+    await_window
+    tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 30 "the broken $file was logged" logged "$logged_text"
+    sleep 1 # the message fades in
+    tap "${QUIT[@]}"
+    local status=0
+    end_game || status=$?
+    ((status == 1)) || fail "after Quit on the broken $file the game exited with $status, not 1"
+    grep -qxF "corvanta: $said" "$work/stderr" || fail "the terminal did not read \"corvanta: $said\""
+    echo "A broken $file ($(basename "$broken" .json)) was told in German, and Quit ended the game with 1"
+}
+
+# The shipped design, broken one way at a time: cut short, or whole but not playable.
 check_broken_design() {
     # Where no private mount can be made, the check cannot be played: ctest counts status 77 as skipped.
     if ((EUID != 0)) || ! unshare --mount true 2>/dev/null; then
         echo "Skipped ($check): a private mount over the design file needs root" >&2
         exit 77
     fi
-    local database
-    database=$(realpath "$here/../../assets/database.json")
-    head -c "$(($(stat -c %s "$database") / 2))" "$database" >"$work/broken.json"
+    local assets database levels="Die Level des Spiels konnten nicht gelesen werden."
+    assets=$(realpath "$here/../../assets")
+    database=$assets/database.json
+    head -c "$(($(stat -c %s "$database") / 2))" "$database" >"$work/cut.json"
+    jq '.current = "missing"' "$database" >"$work/no-profile.json"
+    jq '.dbs[0].maps.maps[0].stations[0].point = {x: 900, y: 900}' "$database" >"$work/station-outside.json"
+    jq '.upgrades += [.upgrades[0]]' "$assets/Data/Upgrades.json" >"$work/upgrade-twice.json"
+    local twice
+    twice=$(jq '.upgrades | length - 1' "$work/upgrade-twice.json")
     start_display
-    mkdir -p "$work/elsewhere"
-    (cd "$work/elsewhere" && exec unshare --mount --propagation private sh -c \
-        'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$work/broken.json" "$database" \
-        env XDG_DATA_HOME="$data" LANGUAGE=de "$program" >"$work/stdout" 2>"$work/stderr") &
-    game_pid=$!
-    await_window
-    tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
-    wait_until 30 "the broken file was logged" logged "database.json: dbs[0]"
-    sleep 1 # the message fades in
-    tap "${QUIT[@]}"
-    local status=0
-    end_game || status=$?
-    ((status == 1)) || fail "after Quit the game exited with $status, not 1"
-    local said="corvanta: Die Level des Spiels konnten nicht gelesen werden. Installiere das Spiel neu, um es zu reparieren."
-    grep -qxF "$said" "$work/stderr" || fail "the terminal did not read \"$said\""
-    echo "A broken design file was told in German, and Quit ended the game with 1"
+    play_broken_design "$database" "$work/cut.json" "database.json: dbs[0]" "$levels"
+    play_broken_design "$database" "$work/no-profile.json" 'database.json: current: no profile is called "missing"' \
+        "$levels"
+    play_broken_design "$database" "$work/station-outside.json" \
+        "database.json: dbs[0].maps.maps[0].stations[0].point: the station at {900, 900} does not lie within" "$levels"
+    play_broken_design "$assets/Data/Upgrades.json" "$work/upgrade-twice.json" \
+        "Upgrades.json: upgrades[$twice]: another upgrade" "Die Liste der Verbesserungen konnte nicht gelesen werden."
 }
 
 case $check in

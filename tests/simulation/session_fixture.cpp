@@ -50,6 +50,8 @@ constexpr std::string_view DESIGN = R"({
 
 } // namespace
 
+std::string_view SmallDesign() { return DESIGN; }
+
 SessionFixture::SessionFixture() : save(NewGame()) {
     keeper.OnProfilesLoaded(Profiles::Read(JsonReader::Parse(DESIGN, "design")));
     db().Init();

@@ -23,6 +23,9 @@ MATCHER_P(IsAmount, expected, "") {
     return std::abs(arg.ToDouble() - expected) <= 1e-9 * std::max(1.0, std::abs(1.0 * expected));
 }
 
+/// The design that the sessions play: one object with the members that Profiles::Read takes.
+std::string_view SmallDesign();
+
 class SessionFixture : public testing::Test {
 protected:
     static constexpr int IDLE = 0;

@@ -1,6 +1,7 @@
 #include "data/design/design_assets.h"
 
 #include "base/json.h"
+#include "base/unique_ids.h"
 
 #include <fmt/format.h>
 
@@ -21,12 +22,11 @@ constexpr std::array<std::pair<const char*, std::vector<BuildingData> BuildingsS
     {"engineers", &BuildingsSO::engineers},
 }};
 
-std::set<std::string> UniqueIds(const JsonReader& buildings) {
+std::set<std::string> BuildingIds(const BuildingsSO& buildings) {
     std::set<std::string> ids;
     for (const auto& [listName, list] : BUILDING_LISTS)
-        for (const JsonReader& building : buildings[listName].elements())
-            if (const auto id = building["name"].Or<std::string>(""); !ids.insert(id).second)
-                building["name"].Fail(fmt::format("another building is already called {:?}", id));
+        for (const BuildingData& building : buildings.*list)
+            ids.insert(building.name);
     return ids;
 }
 
@@ -40,13 +40,27 @@ void RequireKnownBuildings(const JsonReader& records, const std::set<std::string
 } // namespace
 
 void BuildingsSO::Fields(JsonFields& fields) {
-    for (const auto& [listName, list] : BUILDING_LISTS)
+    UniqueIds<std::string> ids("building");
+    for (const auto& [listName, list] : BUILDING_LISTS) {
         fields(listName, this->*list);
+        ids.Take(fields, listName, this->*list, &BuildingData::name);
+    }
 }
 
-void ResearchesSO::Fields(JsonFields& fields) { fields("researches", researches); }
-void UpgradesSO::Fields(JsonFields& fields) { fields("upgrades", upgrades); }
-void StationsSO::Fields(JsonFields& fields) { fields("stations", stations); }
+void ResearchesSO::Fields(JsonFields& fields) {
+    fields("researches", researches);
+    UniqueIds<std::string>("research").Take(fields, "researches", researches, &ResearchData::Id);
+}
+
+void UpgradesSO::Fields(JsonFields& fields) {
+    fields("upgrades", upgrades);
+    UniqueIds<std::string>("upgrade").Take(fields, "upgrades", upgrades, &UpgradeData::Id);
+}
+
+void StationsSO::Fields(JsonFields& fields) {
+    fields("stations", stations);
+    UniqueIds<int>("station").Take(fields, "stations", stations, &StationData::id);
+}
 
 DesignAssets DesignAssets::Load(const std::filesystem::path& assetFolder) {
     DesignAssets assets = LoadRecords(assetFolder);
@@ -67,7 +81,7 @@ DesignAssets DesignAssets::Read(const JsonReader& buildings, const JsonReader& r
     upgrades.Read(assets.upgrades);
     stations.Read(assets.stations);
 
-    const std::set<std::string> ids = UniqueIds(buildings);
+    const std::set<std::string> ids = BuildingIds(assets.buildings);
     RequireKnownBuildings(researches["researches"], ids);
     RequireKnownBuildings(upgrades["upgrades"], ids);
     return assets;

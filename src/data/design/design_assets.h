@@ -1,5 +1,6 @@
 // The design assets as their files hold them. All profiles share one set. Whatever is read here has been checked:
-// building ids are unique, and researches and upgrades list only buildings that exist. Anything else is a JsonError.
+// the ids of buildings, researches, upgrades and stations are unique, and researches and upgrades list only buildings
+// that exist. Anything else is a JsonError.
 #pragma once
 
 #include "data/design/localization_items.h"

@@ -1,5 +1,6 @@
 // The levels of a profile, in the order they are played, and the places of their stations. A station is known
 // everywhere by the index of its slot. Levels are shared with the editor, which may hold one that is not listed.
+// Level ids are unique when read.
 #pragma once
 
 #include "data/point.h"
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace corvanta {
+
+class JsonReader;
+struct TemplatesDB;
 
 struct StationInfo {
     static constexpr int NO_TEMPLATE = -1;
@@ -57,6 +61,11 @@ struct LevelsDB {
 
     /// The level played after `index` ascensions: the last one repeats. Null only when there is no level at all.
     LevelData* FindLastLevelData(int index) const;
+
+    /// Refuses, as the profile is read, a level that a game could not be played on: one whose first station has no
+    /// template, whose stations name a template that `templates` lacks, or that a station reaches beyond. `read` is
+    /// where these levels were read from.
+    void RequirePlayable(const JsonReader& read, const TemplatesDB& templates) const;
 
     void Fields(JsonFields& fields);
 };

@@ -3,6 +3,8 @@
 #include "base/json.h"
 #include "base/random.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace corvanta {
@@ -67,7 +69,16 @@ bool Profiles::RenameCurrent(const std::string& name) {
     return true;
 }
 
-void Profiles::Fields(JsonFields& fields) { fields("current", current)("dbs", dbs); }
+void Profiles::Fields(JsonFields& fields) {
+    fields("current", current)("dbs", dbs);
+    if (!fields.isReading())
+        return;
+    const auto played = std::ranges::find(dbs, current, &StaticDatabase::name);
+    fields.Require(played != dbs.end(), "current", fmt::format("no profile is called {:?}", current));
+    if ((*played)->maps.Maps().empty())
+        (*fields.reader())["dbs"].elements().at(played - dbs.begin())["maps"].Fail(
+            "the profile that is played has no level");
+}
 
 StaticDatabase* Profiles::Find(std::string_view name) const {
     const auto found = std::ranges::find(dbs, name, &StaticDatabase::name);

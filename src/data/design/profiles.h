@@ -1,5 +1,7 @@
 // The design database: every profile, and the name of the one being played. A profile keeps its address while it is
-// listed. Whoever makes a profile current also calls its Init. Reading throws JsonError; ToJson gives the text back.
+// listed. Whoever makes a profile current also calls its Init. Reading throws JsonError for a design that a game could
+// not be played on: it names a current profile that it does not hold or that has no level, or one of its levels is
+// not playable (LevelsDB::RequirePlayable). ToJson gives the text back.
 #pragma once
 
 #include "base/build_info.h"
@@ -28,7 +30,7 @@ public:
     /// "stations" and "database".
     static Profiles Read(const JsonReader& design);
 
-    /// Null when no profile has the current name.
+    /// Null when no profile has the current name, which is never so just after reading.
     StaticDatabase* Current() const { return Find(current); }
     std::vector<std::string> GetNames() const;
     void SetCurrent(std::string name) { current = std::move(name); }

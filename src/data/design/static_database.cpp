@@ -17,6 +17,8 @@ void StaticDatabase::Init() {
 
 void StaticDatabase::Fields(JsonFields& fields) {
     fields("name", name)("maxEnergyStore", maxEnergyStore)("maps", maps)("templates", templates);
+    if (const JsonReader* profile = fields.reader())
+        maps.RequirePlayable((*profile)["maps"], templates);
 }
 
 } // namespace corvanta

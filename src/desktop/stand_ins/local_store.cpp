@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/owned_callback.h"
+#include "base/unique_ids.h"
 #include "desktop/system/this_device.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ void LocalStore::Listing::Fields(JsonFields& fields) {
 
 void LocalStore::PriceList::Fields(JsonFields& fields) {
     fields("currency", currency)("symbol", symbol)("products", products);
+    UniqueIds<std::string>("product").Take(fields, "products", products, &Listing::id);
 }
 
 void LocalStore::Transaction::Fields(JsonFields& fields) { fields("id", id)("productId", productId); }

@@ -52,8 +52,7 @@ void LoadDesign(std::string_view json) {
     Profiles profiles = Profiles::Parse(json);
     profiles.SetTutorialMaker(TutorialDB::Maker(BuildInfo::assetFolder()));
     states.OnProfilesLoaded(std::move(profiles));
-    StaticDatabase* const current = states.profiles().Current();
-    states.OnChangeProfile(current ? *current : states.profiles().AddAndSetCurrent());
+    states.OnChangeProfile(*states.profiles().Current());
 
     SplitTest::preInit();
     Global::Instance().language = Localization::DetectLanguage();
