@@ -91,12 +91,9 @@ PlayerSave GameKeeper::CreateNewGame(bool fullReset) const {
     return fullReset || !save_ ? NewGame() : NewGameKeepingPurchases(*save_);
 }
 
-// Only the first session is owed the time since the app started. A later one would be paid for it a second time.
 MapLogic& GameKeeper::BeginSession() {
     EndSession();
-    const bool isFirst = !std::exchange(hadSession_, true);
-    logic_ =
-        std::make_unique<MapLogic>(*this, isFirst ? MapLogic::ClockStart::AtZero : MapLogic::ClockStart::AtFirstTick);
+    logic_ = std::make_unique<MapLogic>(*this);
     return *logic_;
 }
 

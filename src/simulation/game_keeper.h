@@ -109,7 +109,6 @@ private:
     std::optional<PlayerSave> save_;
     std::vector<std::unique_ptr<MapLogic>> endedSessions_;
     std::unique_ptr<MapLogic> logic_;
-    bool hadSession_ = false;
     bool isSaveWritten_ = true;
 };
 

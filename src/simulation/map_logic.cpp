@@ -22,10 +22,7 @@ private:
 
 } // namespace
 
-MapLogic::MapLogic(SimulationHost& host, ClockStart clockStart) : host_(host) {
-    if (clockStart == ClockStart::AtZero)
-        clock_.Set(0);
-}
+MapLogic::MapLogic(SimulationHost& host) : host_(host) {}
 
 MapLogic::~MapLogic() = default;
 
@@ -64,12 +61,17 @@ void MapLogic::Tick() {
     if (!canTick())
         return;
     if (!clock_.isSet()) {
-        clock_.Set(host_.fixedTime());
+        StartClock();
         RegularTick();
     }
     const double step = 1.0 / Settings::Instance().TICKS_PER_SECOND;
     while (isBound_ && clock_.TryStep(host_.fixedTime(), step))
         RegularTick();
+}
+
+void MapLogic::StartClock() {
+    if (!clock_.isSet())
+        clock_.Set(host_.fixedTime());
 }
 
 void MapLogic::RegularTick() {

@@ -24,15 +24,10 @@ struct StaticDatabase;
 
 class MapLogic final : public IMapLogicInfo, public IAnySaveGameListener {
 public:
-    enum class ClockStart {
-        AtZero,      ///< The first Tick makes up for all the time since the app started.
-        AtFirstTick, ///< The first Tick runs one tick.
-    };
-
     /// Which buildings a place for a new one may cover: none, energy plants, or any.
     enum class BuildingEraseMode { None, Soft, Hard };
 
-    explicit MapLogic(SimulationHost& host, ClockStart clockStart = ClockStart::AtZero);
+    explicit MapLogic(SimulationHost& host);
     ~MapLogic() override;
 
     // ---- The session
@@ -46,8 +41,13 @@ public:
 
     void Deinit();
 
-    /// Catches up with the host's time in whole ticks, granting at most one store purchase in each.
+    /// Catches up with the host's time in whole ticks, granting at most one store purchase in each. The first call
+    /// starts the clock, if nothing has, and runs one tick.
     void Tick();
+
+    /// Starts the clock at the host's time, unless it runs already. The ticks pay only for the time that passes from
+    /// then on: whatever came before, since the save was made, is the catch-up's to pay, and it ends here.
+    void StartClock();
 
     /// One tick outside the clock, during which IsResumingGame holds.
     void ForcedTick();

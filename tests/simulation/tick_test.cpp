@@ -26,16 +26,21 @@ struct Ticking : SessionFixture {
     }
 };
 
-TEST_F(Ticking, OnlyTheFirstSessionIsOwedTheTimeSinceTheStart) {
+// What came before the clock started, since the save was made, is the catch-up's to pay, and no tick pays it again.
+TEST_F(Ticking, TheClockStartsWhereTheCatchUpEndedOrElseAtTheFirstTick) {
     Start();
-    EXPECT_EQ(TickAt(100), 199);
-    EXPECT_EQ(TickAt(100.4), 200);
-    EXPECT_EQ(TickAt(100.5), 200);
+    EXPECT_EQ(TickAt(100), 1);
+    EXPECT_EQ(TickAt(100.4), 1);
+    EXPECT_EQ(TickAt(100.5), 1);
+    EXPECT_EQ(TickAt(101.2), 3);
 
     Start();
-    EXPECT_EQ(TickAt(500), 1);
-    EXPECT_EQ(TickAt(500.5), 1);
-    EXPECT_EQ(TickAt(501.2), 3);
+    keeper.time = 500;
+    logic->StartClock();
+    EXPECT_EQ(TickAt(500.5), 0);
+    EXPECT_EQ(TickAt(501.2), 2);
+    logic->StartClock(); // A later catch-up, back from the background, leaves the running clock where it stands.
+    EXPECT_EQ(TickAt(501.6), 3);
 }
 
 // A clock that sums its steps in single precision stops at 2^23 s, and the tick loop waiting on it never ends.
@@ -63,7 +68,7 @@ TEST_F(Ticking, CommandsAndForcedTicksComeOnTopOfTheClockAndGrantNothing) {
     EXPECT_EQ(TickAt(0.6), 3);
     EXPECT_EQ(keeper.Save().inventory.tools.at(0).count, 46);
     EXPECT_THAT(keeper.pendingPurchases, SizeIs(1));
-    TickAt(1.1);
+    TickAt(1.2);
     EXPECT_EQ(logic->DemolisherCount(), 146);
     EXPECT_THAT(keeper.pendingPurchases, IsEmpty());
 }

@@ -76,13 +76,13 @@ void Replay(MapLogic& logic, TimeSpan absence) {
 /// Runs a callback when it goes out of scope, however that happens.
 class Finally {
 public:
-    explicit Finally(const std::function<void()>& callback) : callback_(callback) {}
+    explicit Finally(std::function<void()> callback) : callback_(std::move(callback)) {}
     Finally(const Finally&) = delete;
     Finally& operator=(const Finally&) = delete;
     ~Finally() { Guarded(callback_); }
 
 private:
-    const std::function<void()>& callback_;
+    std::function<void()> callback_;
 };
 
 } // namespace
@@ -90,6 +90,8 @@ private:
 std::optional<OfflineEarnings> CatchUp(MapLogic& logic, TimeSpan spentTime, const std::function<void()>& afterReplay) {
     // Whoever sat out the ticks below is brought up to date also when they credit nothing, or fail.
     const Finally bringUpToDate(afterReplay);
+    // All the time up to now is paid here, or forfeit, so the session's ticks count only from now on.
+    const Finally startClock([&logic] { logic.StartClock(); });
 
     Log::Info("Resume game {} {}", static_cast<float>(TotalSeconds(spentTime)), ToString(spentTime));
     if (RepairNegativeBalance(logic))

@@ -23,6 +23,7 @@ struct OfflineEarnings {
 /// Runs within one frame. Nothing is replayed when the clock was set back, or when a negative balance needed repair,
 /// though a tick runs all the same. An exception from a tick of the replay is logged and cuts it short. `afterReplay`
 /// runs last on every way out, also those that replay nothing and those that throw, and its own exception is logged.
+/// A session whose clock has not started yet starts it as this returns, since the span reaches up to now.
 std::optional<OfflineEarnings> CatchUp(MapLogic& logic, TimeSpan spentTime, const std::function<void()>& afterReplay);
 
 } // namespace corvanta

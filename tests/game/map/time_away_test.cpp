@@ -1,5 +1,7 @@
+#include "base/json.h"
 #include "data/settings.h"
 #include "game/map/map_test.h"
+#include "map/resume/resume_game_state.h"
 #include "ui/widgets/theme.h"
 
 namespace corvanta {
@@ -35,6 +37,71 @@ TEST_F(TimeAwayTest, ComingBackShowsTheEarningsAndAnAdDoublesThem) {
     EXPECT_TRUE(Sees("x2"));
     Wait(2);
     EXPECT_FALSE(Sees("x2"));
+}
+
+// The catch-up pays up to the moment the map opens, so whatever held the player before it is paid as time away, and
+// the ticks on the map pay only what comes after.
+TEST_F(TimeAwayTest, EverySecondBeforeTheMapIsPaidOnceWhateverWaitsBeforeIt) {
+    enum class Before { Nothing, DiskError, Consent };
+    struct Case {
+        TimeSpan away;
+        Before before;
+        TimeSpan waiting;
+    };
+    for (const auto& [away, before, waiting] : std::vector<Case>{
+             {300s, Before::Nothing, {}},
+             {1h, Before::Nothing, {}},
+             {0s, Before::DiskError, 300s},
+             {0s, Before::DiskError, 1h},
+             {30min, Before::Consent, 30min},
+         }) {
+        const char* const screens[] = {"nothing", "the disk error", "the consent"};
+        SCOPED_TRACE(testing::Message() << TotalSeconds(away) << " s away, then " << TotalSeconds(waiting) << " s at "
+                                        << screens[static_cast<int>(before)]);
+        // A lab earns one science a second, and nothing of it wears out in the hours of these cases.
+        PlayerSave save = With(Veteran({0, 0}, {0, 0}), "Research1", {{19, 19}});
+        const DateTime lastTick = platform.clock.utcNow() + -away;
+        save.economic.lastTick = lastTick.ticks();
+        platform.files.contents["save.json"] = ToJson(save);
+        if (before == Before::DiskError)
+            platform.files.shouldFail = [](std::string_view operation, const std::string&) {
+                return operation == "Read";
+            };
+        if (before == Before::Consent) {
+            const std::string config = R"({"google": {"min_version": "0.0.0"}})";
+            platform.web.respond = [config](const WebRequest&) { return WebResponse{.text = config}; };
+            platform.preferences.SetString("GDPR_ACCEPT_VERSION", "0.0.1");
+        }
+
+        Launch();
+        PressKey(Key::Other);
+        if (before == Before::DiskError) {
+            WaitUntil([this] { return Sees("Error/window"); });
+            Wait(TotalSeconds(waiting), 10);
+            platform.files.shouldFail = nullptr;
+            Tap("Error/ok");
+            ExpectLoggedFailure("save.json");
+        }
+        if (before == Before::Consent) {
+            WaitUntil([this] { return currentState() == "GDPRState"; });
+            Wait(TotalSeconds(waiting), 10);
+            Tap("Consent/accept");
+            platform.web.respond = nullptr;
+        }
+        WaitUntil([this] { return States::Instance().Logic() != nullptr; });
+
+        // Below two hours the catch-up counts in steps of five seconds, and the ticks trail by up to half a second.
+        const double owed = TotalSeconds(platform.clock.utcNow() - lastTick);
+        const double paid = logic().GetPlayerScience().ToDouble();
+        EXPECT_LE(paid, owed);
+        EXPECT_GE(paid, owed - 5.5);
+        WaitUntil([this] { return !Sees("MapLoading/window"); });
+        if (owed >= TotalSeconds(30min)) {
+            ASSERT_EQ(currentState(), "ResumeGameState");
+            EXPECT_NEAR(States::State<ResumeGameState>()->science.ToDouble(), paid, 0.5) << "the dialog's gain";
+        }
+        Quit();
+    }
 }
 
 TEST_F(TimeAwayTest, AnAdNeverDoublesALoss) {
