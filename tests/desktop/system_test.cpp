@@ -100,7 +100,33 @@ TEST_F(Desktop, ProgramsGetTheirArgumentsUntouchedByAShell) {
     EXPECT_TRUE(log.Contains("Cannot start corvanta-no-such-program"));
 }
 
-TEST(FilePreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+TEST(FilePreferences, ThoseThatTheDiskWillNotGiveUpAreNeverWrittenOver) {
+    LogRecorder log;
+    FakeFiles files;
+    const std::string kept = R"({"DEVICE_ID":"id","lang":"de"})";
+    files.contents["preferences.json"] = kept;
+    int reads = 0;
+    files.shouldFail = [&](std::string_view operation, const std::string&) { return operation == "Read" && !reads++; };
+    {
+        FilePreferences preferences(files);
+        EXPECT_EQ(preferences.GetString("lang"), "de") << "a read that fails once is tried again";
+    }
+
+    // For good: the run plays on the defaults, and even once the disk is back it leaves the file as it is.
+    files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Read"; };
+    {
+        FilePreferences preferences(files);
+        EXPECT_FALSE(preferences.HasKey("lang"));
+        files.shouldFail = {};
+        preferences.SetString("lang", "fr");
+        preferences.Poll();
+        preferences.Save();
+    }
+    EXPECT_THAT(files.contents, ElementsAre(Pair("preferences.json", kept)));
+    EXPECT_EQ(FilePreferences(files).GetString("lang"), "de");
+}
+
+TEST(FilePreferences, ABrokenFileIsKeptAsideAndNeverWrittenOver) {
     for (const std::string broken : {"{\"lang\": ", "[1]", "{\"lang\": {}}"}) {
         LogRecorder log;
         FakeFiles files;
@@ -130,7 +156,9 @@ TEST(SettingsFile, ShipsWithoutAddressesAndTakesOnlyASoundOverride) {
     EXPECT_EQ(load().remoteConfigUrl, "");
 
     files.contents["settings.json"] = R"({"server": "https://a.test/"})";
-    EXPECT_EQ(load().ServerUrl("/hello"), "https://a.test/hello");
+    int reads = 0;
+    files.shouldFail = [&](std::string_view operation, const std::string&) { return operation == "Read" && !reads++; };
+    EXPECT_EQ(load().ServerUrl("/hello"), "https://a.test/hello") << "a read that fails once is tried again";
     EXPECT_NE(load().appIdentifier, "");
     EXPECT_THAT(log.failures(), IsEmpty());
 
