@@ -120,6 +120,8 @@ JsonReader::JsonReader(std::shared_ptr<const Document> document, const Node* nod
     : document_(std::move(document)), node_(node), missing_(std::move(missing)) {}
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
+    if (text.size() > MAX_BYTES)
+        Throw(source, "", fmt::format("is longer than {} bytes", MAX_BYTES));
     const auto document = std::make_shared<Document>(Document{std::move(source)});
     Builder builder(*document);
     nlohmann::json::sax_parse(text, &builder);

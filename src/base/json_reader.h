@@ -29,6 +29,8 @@ public:
     /// Twice the cells of the largest station template, and far more than any save holds. A text of more values is
     /// refused before its tree outgrows the memory.
     static constexpr std::size_t MAX_VALUES = 2'500'000;
+    /// Far more than such a text takes as the game writes it. A longer text is refused before it is read.
+    static constexpr std::size_t MAX_BYTES = 64 << 20;
 
     static JsonReader Parse(std::string_view text, std::string source);
     static JsonReader ParseFile(const std::filesystem::path& path);

@@ -92,6 +92,8 @@ TEST(Json, ErrorsNameTheFileAndTheMember) {
     for (std::size_t i = 0; i < JsonReader::MAX_VALUES; ++i)
         zeros += ",0";
     EXPECT_EQ(JsonErrorOf([&] { Read(zeros + "]"); }), "crate.json: holds more than 2500000 values");
+    EXPECT_EQ(JsonErrorOf([] { Read(std::string(JsonReader::MAX_BYTES + 1, ' ')); }),
+              "crate.json: is longer than 67108864 bytes");
     EXPECT_EQ(JsonErrorOf([] { JsonReader::Parse("{}", "x")["a"]["b"].As<int>(); }),
               "x: a.b: missing, expected a whole number");
     EXPECT_EQ(JsonErrorOf([] { JsonReader::ParseFile("/"); }), "/: cannot be read");

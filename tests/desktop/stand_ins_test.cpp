@@ -85,6 +85,38 @@ TEST(LocalStore, ReportsAPurchaseAtEveryStartUntilItIsConfirmed) {
     EXPECT_THAT(StoreRun(files).purchases, ElementsAre(bought.at(1)));
 }
 
+// A sale that is noted in a file that the disk will not give up is owed until the file reads, and no later sale
+// writes over it meanwhile.
+TEST(LocalStore, ASaleThatCannotBeReadStaysOwedUntilItIsReported) {
+    LogRecorder log;
+    FakeFiles files;
+    Product owed;
+    {
+        StoreRun run(files);
+        run.Buy(&LocalStore::Confirm);
+        owed = run.purchases.at(0);
+    }
+    const std::string noted = files.contents.at("purchases.json");
+    int reads = 0;
+    files.shouldFail = [&](std::string_view operation, const std::string&) { return operation == "Read" && !reads++; };
+    EXPECT_THAT(StoreRun(files).purchases, ElementsAre(owed)) << "a read that fails once is tried again";
+
+    files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Read"; };
+    StoreRun run(files);
+    EXPECT_THAT(run.purchases, IsEmpty());
+    run.Buy(&LocalStore::Confirm);
+    EXPECT_THAT(run.failures, ElementsAre(PurchaseFailureReason::Unknown)) << "the new sale cannot be noted";
+    EXPECT_THAT(files.contents, ElementsAre(Pair("purchases.json", noted)));
+
+    // Once the disk gives the file up, the next sale finds the one that is owed.
+    files.shouldFail = {};
+    run.Buy(&LocalStore::Confirm);
+    ASSERT_THAT(run.purchases, ElementsAre(owed, Field(&Product::id, "tools_40")));
+    run.store.ConfirmPendingPurchase(owed);
+    EXPECT_THAT(StoreRun(files).purchases, ElementsAre(run.purchases.at(1)));
+    EXPECT_THAT(files.contents, ElementsAre(Pair("purchases.json", _)));
+}
+
 TEST(LocalStore, APurchaseFailsWhenCancelledOrWhenItCannotBeNoted) {
     LogRecorder log;
     FakeFiles files;
@@ -147,6 +179,28 @@ TEST(LocalNotifications, ShowsOnceWhatFallsDueWhileMinimised) {
     notifications.Poll(true);
 
     EXPECT_THAT(shown, ElementsAre("2"));
+}
+
+TEST(LocalNotifications, AScheduleThatCannotBeReadIsNotWrittenOver) {
+    LogRecorder log;
+    FakeFiles files;
+    FakeClock clock;
+    const auto show = [](const std::string&, const Notification&) {};
+    LocalNotifications(files, clock, show).Schedule({.text = "kept", .fireTime = clock.localNow() + 1h});
+    const std::string kept = files.contents.at("notifications.json");
+
+    files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Read"; };
+    LocalNotifications notifications(files, clock, show);
+    notifications.CancelAll();
+    notifications.Schedule({.text = "new", .fireTime = clock.localNow() + 2h});
+    notifications.Poll(false);
+    EXPECT_THAT(files.contents, ElementsAre(Pair("notifications.json", kept)));
+
+    // Once it reads, the schedule replaces it as ever.
+    files.shouldFail = {};
+    notifications.CancelAll();
+    notifications.Poll(false);
+    EXPECT_EQ(files.contents.at("notifications.json"), "[]");
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include "support/fake_files.h"
 #include "support/log_recorder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <future>
 
 namespace corvanta {
 namespace {
@@ -38,6 +42,50 @@ TEST_F(Desktop, FilesStayInsideTheFolderAndReportFailures) {
     fs::create_symlink("/dev/full", files.PathOf("save.json_"));
     EXPECT_THROW(files.WriteSafely("save.json", "new"), FileError);
     EXPECT_TRUE(files.Read("save.json") == content);
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(Desktop, OnlyPlainFilesAreReadAndNoneLongerThanTheJsonReaderTakes) {
+    DataFolder files(folder);
+    files.Write("elsewhere.json", "{}");
+    fs::create_symlink(files.PathOf("elsewhere.json"), files.PathOf("linked.json"));
+    EXPECT_EQ(files.Read("linked.json"), "{}");
+
+    // A blocking read would wait on the pipe while this end is open, and so only until the test gives up on it.
+    ASSERT_EQ(mkfifo(files.PathOf("preferences.json").c_str(), 0600), 0);
+    const int pipeEnd = open(files.PathOf("preferences.json").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    std::future<std::string> read =
+        std::async(std::launch::async, [&] { return ErrorOf([&] { files.Read("preferences.json"); }); });
+    const bool hasReturned = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    close(pipeEnd);
+    ASSERT_TRUE(hasReturned) << "the read waits on a named pipe";
+    EXPECT_THAT(read.get(), HasSubstr("preferences.json: it is not a file but a named pipe"));
+
+    fs::create_symlink("/dev/zero", files.PathOf("zero.json"));
+    fs::create_directory(files.PathOf("folder.json"));
+    files.Write("long.json", "");
+    fs::resize_file(files.PathOf("long.json"), JsonReader::MAX_BYTES + 1);
+    EXPECT_THAT(ErrorOf([&] { files.Read("zero.json"); }), HasSubstr("it is not a file but a device"));
+    EXPECT_THAT(ErrorOf([&] { files.Read("folder.json"); }), HasSubstr("it is not a file but a folder"));
+    EXPECT_THAT(ErrorOf([&] { files.Read("long.json"); }), HasSubstr("it is longer than 67108864 bytes"));
+
+    // To the game a pipe is a file that cannot be read, and stays where it is.
+    LogRecorder log;
+    {
+        FilePreferences preferences(files);
+        preferences.SetInt("su", 1);
+        preferences.Save();
+    }
+    EXPECT_TRUE(fs::is_fifo(files.PathOf("preferences.json")));
+    EXPECT_FALSE(files.Exists("preferences.json.bad"));
 }
 
 TEST_F(Desktop, ASecondCopyIsRefusedAndLeavesTheFirstsLogAlone) {
@@ -100,7 +148,33 @@ TEST_F(Desktop, ProgramsGetTheirArgumentsUntouchedByAShell) {
     EXPECT_TRUE(log.Contains("Cannot start corvanta-no-such-program"));
 }
 
-TEST(FilePreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+TEST(FilePreferences, ThoseThatTheDiskWillNotGiveUpAreNeverWrittenOver) {
+    LogRecorder log;
+    FakeFiles files;
+    const std::string kept = R"({"DEVICE_ID":"id","lang":"de"})";
+    files.contents["preferences.json"] = kept;
+    int reads = 0;
+    files.shouldFail = [&](std::string_view operation, const std::string&) { return operation == "Read" && !reads++; };
+    {
+        FilePreferences preferences(files);
+        EXPECT_EQ(preferences.GetString("lang"), "de") << "a read that fails once is tried again";
+    }
+
+    // For good: the run plays on the defaults, and even once the disk is back it leaves the file as it is.
+    files.shouldFail = [](std::string_view operation, const std::string&) { return operation == "Read"; };
+    {
+        FilePreferences preferences(files);
+        EXPECT_FALSE(preferences.HasKey("lang"));
+        files.shouldFail = {};
+        preferences.SetString("lang", "fr");
+        preferences.Poll();
+        preferences.Save();
+    }
+    EXPECT_THAT(files.contents, ElementsAre(Pair("preferences.json", kept)));
+    EXPECT_EQ(FilePreferences(files).GetString("lang"), "de");
+}
+
+TEST(FilePreferences, ABrokenFileIsKeptAsideAndNeverWrittenOver) {
     for (const std::string broken : {"{\"lang\": ", "[1]", "{\"lang\": {}}"}) {
         LogRecorder log;
         FakeFiles files;
@@ -130,7 +204,9 @@ TEST(SettingsFile, ShipsWithoutAddressesAndTakesOnlyASoundOverride) {
     EXPECT_EQ(load().remoteConfigUrl, "");
 
     files.contents["settings.json"] = R"({"server": "https://a.test/"})";
-    EXPECT_EQ(load().ServerUrl("/hello"), "https://a.test/hello");
+    int reads = 0;
+    files.shouldFail = [&](std::string_view operation, const std::string&) { return operation == "Read" && !reads++; };
+    EXPECT_EQ(load().ServerUrl("/hello"), "https://a.test/hello") << "a read that fails once is tried again";
     EXPECT_NE(load().appIdentifier, "");
     EXPECT_THAT(log.failures(), IsEmpty());
 

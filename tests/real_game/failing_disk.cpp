@@ -1,10 +1,13 @@
-// A disk that will not give up the save for a while, for the real program: loaded with LD_PRELOAD, it fails with EIO
-// every opening for reading of a file called save.json while the file named by CORVANTA_FAILING_DISK_WHILE exists.
-// Removing that file is the disk coming back. Nothing else is touched, so the game writes and renames as ever.
+// A disk that will not give up one file for a while, for the real program: loaded with LD_PRELOAD, it fails with EIO
+// every opening for reading of the file called CORVANTA_FAILING_DISK_FILE while the file named by
+// CORVANTA_FAILING_DISK_WHILE exists. Removing that file is the disk coming back; so is the end of the first
+// CORVANTA_FAILING_DISK_TIMES failures, when that is set. Nothing else is touched, so the game writes and renames as
+// ever.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -13,14 +16,19 @@
 namespace {
 
 bool IsFailing(const char* path, int flags) {
-    if (path == nullptr || (flags & O_ACCMODE) != O_RDONLY)
+    const char* name = std::getenv("CORVANTA_FAILING_DISK_FILE");
+    if (path == nullptr || name == nullptr || (flags & O_ACCMODE) != O_RDONLY)
         return false;
     const char* slash = std::strrchr(path, '/');
-    if (std::strcmp(slash ? slash + 1 : path, "save.json") != 0)
+    if (std::strcmp(slash ? slash + 1 : path, name) != 0)
         return false;
     const char* flag = std::getenv("CORVANTA_FAILING_DISK_WHILE");
     struct stat status {};
-    return flag != nullptr && stat(flag, &status) == 0;
+    if (flag == nullptr || stat(flag, &status) != 0)
+        return false;
+    static std::atomic<long> failures = 0;
+    const char* times = std::getenv("CORVANTA_FAILING_DISK_TIMES");
+    return times == nullptr || failures++ < std::atol(times);
 }
 
 // Only a file that is created is given a mode.

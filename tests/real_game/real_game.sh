@@ -13,6 +13,9 @@
 #                game ends with 1 and says the same on the terminal (needs root, for a private mount over the file)
 #   unreadable-save  the disk will not give up save.json for a while: the game says so instead of starting a new
 #                game, and once the disk reads again a tap on the message brings back the player's own station
+#   unreadable-files  the disk will not give up the preferences, the store's sales or the reminders, each in turn:
+#                for a whole run, which leaves the file as it was and sets nothing aside, and then for one read,
+#                after which the game plays on what the file holds: the player's preferences, and the sale granted once
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
@@ -28,7 +31,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,27p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,30p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -380,7 +383,7 @@ check_desktop() {
 OK=(540 1290)                     # the error message's OK
 ERROR_RED=(360 562 237 78 92)     # a place on the error message's title plate beside its text, and its colour
 
-reads_refused() { if [[ -f $log ]]; then grep -c 'The save cannot be read from the disk' "$log" || true; else echo 0; fi; }
+reads_refused() { if [[ -f $log ]]; then grep -c 'save.json cannot be read from the disk' "$log" || true; else echo 0; fi; }
 
 check_unreadable_save() {
     [[ -f $failing_disk ]] || fail "$failing_disk is not built"
@@ -389,7 +392,7 @@ check_unreadable_save() {
     cp "$folder/save.json" "$work/players-save.json"
     : >"$work/disk-fails"
     # Loaded ahead of the sanitizers' runtime, which would rather come first.
-    LD_PRELOAD=$failing_disk CORVANTA_FAILING_DISK_WHILE=$work/disk-fails \
+    LD_PRELOAD=$failing_disk CORVANTA_FAILING_DISK_FILE=save.json CORVANTA_FAILING_DISK_WHILE=$work/disk-fails \
         ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 start_game
     await_window
     tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
@@ -416,6 +419,75 @@ check_unreadable_save() {
     local aside=("$folder"/save.json.bad*)
     [[ ! -e ${aside[0]} ]] || fail "the player's game was set aside as ${aside[*]}"
     echo "A save that the disk would not give up was asked for again, not played over, and loaded once it read"
+}
+
+# What a returning player keeps beside the save: preferences that no default has, the sale that waits in the store,
+# and a reminder.
+PREFERENCES='{"DEVICE_ID":"0123456789abcdef0123456789abcdef","FIRST_LAUNCH":0,"PP_STATION_PRICES":"B_low",
+    "SOUND_MUTE":1,"lang":"de"}'
+PREFERENCES_KEPT='.DEVICE_ID == "0123456789abcdef0123456789abcdef" and .FIRST_LAUNCH == 0
+    and .PP_STATION_PRICES == "B_low" and .SOUND_MUTE == 1 and .lang == "de"'
+REMINDERS='[{"channelId":"corvanta","title":"Corvanta","text":"Come back","fireTime":662000000000000000,"largeIcon":""}]'
+
+write_kept_files() {
+    write_returning_save
+    jq -c . <<<"$PREFERENCES" >"$folder/preferences.json"
+    printf '[{"id":"%s","productId":"tools_40"}]' "$SOLD" >"$folder/purchases.json"
+    printf '%s' "$REMINDERS" >"$folder/notifications.json"
+    mkdir -p "$work/kept"
+    cp "$folder"/*.json "$work/kept/"
+}
+
+# play_failing_disk FILE [TIMES]: a run from the start to the uncovered map and the closed window, with the disk
+# failing every read of FILE, or only the first TIMES of them
+play_failing_disk() {
+    : >"$work/disk-fails"
+    game_env=(LD_PRELOAD="$failing_disk" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+        CORVANTA_FAILING_DISK_FILE="$1" CORVANTA_FAILING_DISK_WHILE="$work/disk-fails")
+    (($# < 2)) || game_env+=(CORVANTA_FAILING_DISK_TIMES="$2")
+    start_game
+    game_env=()
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    [[ $1 != purchases.json || $# -lt 2 ]] || wait_until 20 "the sale was granted" sold_is_confirmed
+    sleep 1 # time for the ticks that would grant it a second time
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window with $1 failing" "$1 cannot be read from the disk"
+    rm -f "$work/disk-fails"
+    local aside=("$folder"/*.bad*)
+    [[ ! -e ${aside[0]} ]] || fail "with $1 failing, ${aside[*]} was set aside"
+}
+
+check_unreadable_files() {
+    [[ -f $failing_disk ]] || fail "$failing_disk is not built"
+    start_display
+    local file
+    for file in preferences.json purchases.json notifications.json; do
+        rm -rf "$folder"
+        write_kept_files
+        play_failing_disk "$file"
+        logged "$file cannot be read from the disk" || fail "the game did not say that $file could not be read"
+        cmp -s "$folder/$file" "$work/kept/$file" || fail "$file was written over: $(head -c 300 "$folder/$file")"
+        [[ $file != purchases.json ]] || save_has '.inventory.tools[0].count == 6' ||
+            fail "the sale was granted from a file that could not be read"
+
+        play_failing_disk "$file" 1
+        case $file in
+        preferences.json)
+            logged "stationsPricesGroup: B_low" || fail "the game did not play in the player's group of prices"
+            jq -e "$PREFERENCES_KEPT" "$folder/preferences.json" >/dev/null ||
+                fail "the preferences are not the player's: $(cat "$folder/preferences.json")"
+            ;;
+        purchases.json)
+            save_has ".inventory.tools[0].count == $SOLD_TOOLS and .purchases.granted == [\"$SOLD\"]" ||
+                fail "save.json holds $(jq -c '[.inventory.tools, .purchases]' "$folder/save.json")"
+            [[ $(sold_attributions) == 1 ]] || fail "the sale was told to the attribution $(sold_attributions) times"
+            ;;
+        esac
+    done
+    echo "The preferences, the store's sales and the reminders were left as they were by a run that could not read"
+    echo "them, and read after one failed read: the player's preferences were kept and the sale granted once"
 }
 
 # The saves that the last run logged, one a line, after the one that it read at the start.
@@ -731,6 +803,7 @@ first-plant) check_first_plant ;;
 desktop) check_desktop ;;
 kills) check_kills ;;
 unreadable-save) check_unreadable_save ;;
+unreadable-files) check_unreadable_files ;;
 start-up) check_start_up ;;
 ascension) check_ascension ;;
 purchase-kills) check_purchase_kills ;;

@@ -56,7 +56,8 @@ void LocalNotifications::SaveIfChanged() {
     std::vector<StoredNotification> stored;
     for (const Notification& each : schedule_)
         stored.push_back({each});
-    file_.Save(ToJson(stored));
+    // The game cancels every reminder before it schedules new ones, so a file that reads only now holds none it wants.
+    file_.Save([&] { return ToJson(stored); }, [](const JsonReader&) {});
 }
 
 } // namespace corvanta

@@ -42,10 +42,8 @@ void LocalStore::Initialize(const Owner& owner, IStoreListener& listener, std::v
     }
 
     catalogue_ = std::move(catalogue);
-    purchasesFile_.Load([this](const JsonReader& document) { unconfirmed_ = document.As<std::vector<Transaction>>(); });
     Tell(&IStoreListener::OnInitialized);
-    for (const Transaction& transaction : unconfirmed_)
-        Report(transaction);
+    purchasesFile_.Load([this](const JsonReader& document) { Owe(document); });
 }
 
 std::optional<Product> LocalStore::FindProduct(std::string_view id) const {
@@ -75,10 +73,11 @@ void LocalStore::Confirm() {
     const std::optional<Product> product = std::exchange(sheet_, {});
     if (!product)
         return;
-    unconfirmed_.push_back({MakeUniqueId(), product->id});
-    if (purchasesFile_.Save(ToJson(unconfirmed_)))
-        return Report(unconfirmed_.back());
-    unconfirmed_.pop_back();
+    const Transaction sale{MakeUniqueId(), product->id};
+    unconfirmed_.push_back(sale);
+    if (Note())
+        return Report(sale);
+    std::erase_if(unconfirmed_, [&](const Transaction& each) { return each.id == sale.id; });
     ReportFailure(*product, PurchaseFailureReason::Unknown);
 }
 
@@ -91,11 +90,26 @@ void LocalStore::Cancel() {
 // of what was granted has it confirmed without a second grant.
 void LocalStore::ConfirmPendingPurchase(const Product& product) {
     if (std::erase_if(unconfirmed_, [&](const Transaction& each) { return each.id == product.transactionId; }) > 0)
-        purchasesFile_.Save(ToJson(unconfirmed_));
+        Note();
 }
 
 void LocalStore::RestoreTransactions(Storefront, const Owner& owner, std::function<void(bool)> onComplete) {
     answers_.Post([callback = OwnedCallback(owner, std::move(onComplete))] { callback(false); });
+}
+
+// The sales that the file holds stay owed until each is confirmed: they are reported, and written again with every
+// change, even when the file reads only after this run began without it.
+void LocalStore::Owe(const JsonReader& document) {
+    for (const Transaction& sale : document.As<std::vector<Transaction>>())
+        if (std::ranges::count(unconfirmed_, sale.id, &Transaction::id) == 0) {
+            unconfirmed_.push_back(sale);
+            Report(sale);
+        }
+}
+
+bool LocalStore::Note() {
+    return purchasesFile_.Save([this] { return ToJson(unconfirmed_); },
+                               [this](const JsonReader& document) { Owe(document); });
 }
 
 void LocalStore::Report(const Transaction& transaction) {

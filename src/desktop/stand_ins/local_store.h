@@ -1,6 +1,7 @@
 // Stands in for a phone's store, and charges nothing. Prices and titles come from store.json. A purchase waits on a
 // sheet: whoever draws it listens to SheetOpened and answers with Confirm or Cancel; with nobody listening it fails.
 // A confirmed purchase is noted in purchases.json before the game hears of it, and stays there until it is granted.
+// While the disk will not give that file up, nothing is sold, so that no sale noted in it is written over.
 #pragma once
 
 #include "base/event.h"
@@ -13,6 +14,7 @@
 namespace corvanta {
 
 class JsonFields;
+class JsonReader;
 
 class LocalStore final : public Store {
 public:
@@ -62,6 +64,9 @@ private:
         void Fields(JsonFields& fields);
     };
 
+    void Owe(const JsonReader& document);
+    /// Writes the sales that are owed, and says whether they are on the disk.
+    bool Note();
     void Report(const Transaction& transaction);
     void ReportFailure(const Product& product, PurchaseFailureReason reason);
     void Tell(std::function<void(IStoreListener&)> message);

@@ -1,8 +1,11 @@
 #include "desktop/system/data_folder.h"
 
+#include "base/json_reader.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -17,9 +20,11 @@ namespace {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(error)));
 }
 
+// Opening a named pipe would wait for a writer, and one that is opened to write, for a reader.
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(const std::string& path, int flags)
+        : descriptor_(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666)) {
         if (descriptor_ < 0)
             Fail("open", path);
     }
@@ -37,15 +42,35 @@ private:
     int descriptor_;
 };
 
+std::string_view KindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFDIR: return "a folder";
+    case S_IFIFO: return "a named pipe";
+    case S_IFSOCK: return "a socket";
+    case S_IFCHR:
+    case S_IFBLK: return "a device";
+    default: return "something else";
+    }
+}
+
 } // namespace
 
+// Only a plain file ends; a device such as /dev/zero would be read until the memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path) {
     const OpenFile file(path, O_RDONLY);
+    struct stat status {};
+    if (fstat(file.descriptor(), &status) != 0)
+        Fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(fmt::format("Cannot read {}: it is not a file but {}", path.string(), KindOf(status.st_mode)));
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.descriptor(), buffer.data(), buffer.size()))) {
         if (count < 0)
             Fail("read", path);
+        if (content.size() + count > JsonReader::MAX_BYTES)
+            throw FileError(
+                fmt::format("Cannot read {}: it is longer than {} bytes", path.string(), JsonReader::MAX_BYTES));
         content.append(buffer.data(), count);
     }
     return content;

@@ -32,7 +32,8 @@ private:
     int descriptor_ = -1;
 };
 
-/// The whole of any file, for the few that lie outside the data folder. Throws FileError.
+/// The whole of any plain file, for the few that lie outside the data folder, as long as a text that the JSON reader
+/// takes. Throws FileError, saying why, for anything else.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 } // namespace corvanta

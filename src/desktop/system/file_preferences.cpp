@@ -1,6 +1,7 @@
 #include "desktop/system/file_preferences.h"
 
 #include "base/json.h"
+#include "base/log.h"
 
 namespace corvanta {
 namespace {
@@ -16,13 +17,15 @@ Preferences::Value ReadValue(const JsonReader& value) {
 } // namespace
 
 FilePreferences::FilePreferences(Files& files) : file_(files, "preferences.json") {
-    file_.Load([this](const JsonReader& document) {
+    isLeftAlone_ = !file_.Load([this](const JsonReader& document) {
         Values values;
         for (const auto& [key, value] : document.members())
             if (value)
                 values[key] = ReadValue(value);
         values_ = attempted_ = values;
     });
+    if (isLeftAlone_)
+        Log::Warning("This run plays on the default preferences, and leaves preferences.json as it is");
 }
 
 FilePreferences::~FilePreferences() {
@@ -31,12 +34,14 @@ FilePreferences::~FilePreferences() {
 }
 
 void FilePreferences::Save() {
+    if (isLeftAlone_)
+        return;
     JsonWriter writer;
     writer.BeginObject();
     for (const auto& entry : values_)
         std::visit([&](const auto& value) { writer.Member(entry.first, value); }, entry.second);
     attempted_ = values_;
-    lastSaveFailed_ = !file_.Save(writer.EndObject().text());
+    lastSaveFailed_ = !file_.Save([&] { return writer.EndObject().text(); });
 }
 
 void FilePreferences::Poll() {

@@ -1,5 +1,6 @@
 // The preferences, kept in preferences.json. A desktop game can be killed without notice, so they are saved in the
-// frame in which they change rather than on the way out.
+// frame in which they change rather than on the way out. When the disk will not give the file up, the run plays on
+// the defaults and keeps what changes in memory: the player's own preferences are never written over with them.
 #pragma once
 
 #include "desktop/system/json_file.h"
@@ -21,6 +22,7 @@ private:
     JsonFile file_;
     Values attempted_;
     bool lastSaveFailed_ = false;
+    bool isLeftAlone_ = false; ///< The file could not be read.
 };
 
 } // namespace corvanta

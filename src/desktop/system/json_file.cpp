@@ -5,33 +5,29 @@
 
 namespace corvanta {
 
-void JsonFile::Load(const std::function<void(const JsonReader&)>& read) {
+bool JsonFile::Load(const Reader& read) {
     try {
-        if (files_.Exists(name_))
-            read(JsonReader::Parse(files_.Read(name_), files_.PathOf(name_)));
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-        isInTheWay_ = true;
-        Guarded([this] { KeepAside(); });
+        file_.Load(Parsing(read));
+        return true;
+    } catch (const FileUnreadable&) {
+        return false; // Logged already, and the file is left for a later read.
     }
 }
 
-bool JsonFile::Save(const std::string& text) {
+bool JsonFile::Save(const std::function<std::string()>& text, const Reader& readLate) {
     try {
-        if (isInTheWay_)
-            KeepAside();
-        files_.WriteSafely(name_, text);
+        file_.Write(text, readLate ? Parsing(readLate) : KeptFile::Reader());
         return true;
+    } catch (const FileUnreadable&) {
+        return false; // Logged already.
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
         return false;
     }
 }
 
-void JsonFile::KeepAside() {
-    if (files_.Exists(name_))
-        Log::Warning("The unreadable {} is kept as {}", name_, files_.PathOf(files_.MoveAside(name_)));
-    isInTheWay_ = false;
+KeptFile::Reader JsonFile::Parsing(const Reader& read) const {
+    return [path = path_, read](const std::string& text) { read(JsonReader::Parse(text, path)); };
 }
 
 } // namespace corvanta

@@ -1,8 +1,9 @@
-// A small JSON file in the data folder. It is written as safely as the save; one that cannot be read is kept aside
-// and never written over. Failures are logged, not thrown.
+// A small JSON file in the data folder, kept by the rule of every kept file (platform/kept_file.h): it is written as
+// safely as the save, set aside only when it was read and found broken, and never written over while the disk will
+// not give it up. Failures are logged, not thrown.
 #pragma once
 
-#include "platform/files.h"
+#include "platform/kept_file.h"
 
 #include <functional>
 
@@ -12,20 +13,25 @@ class JsonReader;
 
 class JsonFile {
 public:
-    JsonFile(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
+    /// Takes in the document. It may throw JsonError, and should change nothing if it does.
+    using Reader = std::function<void(const JsonReader&)>;
 
-    /// Calls `read` unless the file is missing. It may throw JsonError, and should change nothing if it does.
-    void Load(const std::function<void(const JsonReader&)>& read);
+    JsonFile(Files& files, std::string name) : path_(files.PathOf(name)), file_(files, std::move(name)) {}
 
-    /// Whether the text is now on the disk.
-    bool Save(const std::string& text);
+    /// Hands the file to `read`, unless it is missing or broken. False when the disk would not give it up: the file
+    /// then stays as it is until a Save finds that it reads.
+    bool Load(const Reader& read);
+
+    /// Writes the text that `text` makes, and says whether it is on the disk. A file that could not be read before is
+    /// read first: one that reads now is handed to `readLate` before the text is made, and without a reader it is
+    /// kept as a copy. While it still cannot be read, nothing is written.
+    bool Save(const std::function<std::string()>& text, const Reader& readLate = {});
 
 private:
-    void KeepAside();
+    KeptFile::Reader Parsing(const Reader& read) const;
 
-    Files& files_;
-    std::string name_;
-    bool isInTheWay_ = false; ///< The file is unreadable and could not be moved.
+    std::string path_; ///< For the reader's errors.
+    KeptFile file_;
 };
 
 } // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "base/json.h"
+#include "platform/kept_file.h"
 
 namespace corvanta {
 namespace {
@@ -32,8 +33,8 @@ DeploymentSettings LoadDeploymentSettings(const std::filesystem::path& assetFold
     DeploymentSettings settings;
     Guarded([&] { settings = Overridden(settings, JsonReader::ParseFile(assetFolder / FILE_NAME)); });
     Guarded([&] {
-        if (files.Exists(FILE_NAME))
-            settings = Overridden(settings, JsonReader::Parse(files.Read(FILE_NAME), files.PathOf(FILE_NAME)));
+        if (const std::optional<std::string> text = KeptFile::ReadText(files, FILE_NAME))
+            settings = Overridden(settings, JsonReader::Parse(*text, files.PathOf(FILE_NAME)));
     });
     return settings;
 }

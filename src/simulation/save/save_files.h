@@ -1,11 +1,12 @@
-// The save files in the player's data folder, by name. No progress is ever lost here: a write leaves the old file or
-// the new one, and a file that could not be read, or not in full, is set aside before anything replaces it. If it
-// cannot be set aside, writing fails until it can. A file that the disk would not give up is no damaged one and no
-// missing one either: it stays where it is, loading it fails, and writing over it fails until it can be read again.
+// The save files in the player's data folder, by name. Each is kept by the rule of every kept file
+// (platform/kept_file.h): a write leaves the old file or the new one; a file that was read and found broken is set
+// aside before anything replaces it; a file that the disk would not give up stays where it is, loading it fails, and
+// writing over it fails until it can be read again. A save that the session could not take in full, and one that
+// reads only after the run began without it, is copied aside before it is written over.
 #pragma once
 
 #include "data/player_save.h"
-#include "platform/files.h"
+#include "platform/kept_file.h"
 
 #include <map>
 #include <optional>
@@ -14,9 +15,7 @@
 namespace corvanta {
 
 /// The file is there, but the disk would not give it up.
-struct SaveUnreadable : FileError {
-    using FileError::FileError;
-};
+using SaveUnreadable = FileUnreadable;
 
 class SaveFiles {
 public:
@@ -32,27 +31,15 @@ public:
     static PlayerSave Parse(const std::string& text, const std::string& source);
 
     /// Keeps a copy of the file as it is now, unless a copy of the same bytes is kept already.
-    void KeepCopy(const std::string& name);
+    void KeepCopy(const std::string& name) { Kept(name).KeepCopy(); }
 
     /// Throws FileError if the file could not be written, or may not be written over yet.
     void Write(const std::string& name, const std::string& json);
 
 private:
-    /// What this run knows of a file, and so what a write must do before it replaces it; see save_files.cpp.
-    enum class Known { Unseen, Replaceable, Broken, Incomplete, Unread };
+    KeptFile& Kept(const std::string& name);
 
-    struct Look {
-        Known state;
-        std::optional<PlayerSave> save;
-    };
-
-    static Look LookAt(const std::string& name);
-
-    /// Does what must come before the file is written over. Throws FileError while it cannot.
-    void MakeReplaceable(const std::string& name);
-    void TryMakeReplaceable(const std::string& name);
-
-    std::map<std::string, Known> known_; ///< Unseen for a name that is not listed.
+    std::map<std::string, KeptFile> files_;
 };
 
 } // namespace corvanta
