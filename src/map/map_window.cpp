@@ -17,6 +17,7 @@
 #include "ui/shops/bank_state.h"
 #include "ui/shops/boost_states.h"
 #include "ui/tutorial/tutorial_message.h"
+#include "ui/widgets/popup_window.h"
 #include "ui/widgets/safe_zone.h"
 #include "ui/widgets/theme.h"
 
@@ -90,7 +91,9 @@ MapView& MapWindow::mapView() const {
     return *mapView_;
 }
 
+// The popup is on its way, and the tap that sent for it is already its own.
 void MapWindow::FocusAtObstacle(Point pos, std::function<void()> callback) {
+    HoldTheSecondClick();
     world_.cameraControl.FocusAt(pos + Point::up, FOCUS_SECONDS, OwnedCallback<>(session_, std::move(callback)));
 }
 

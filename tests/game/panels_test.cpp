@@ -210,6 +210,44 @@ TEST_F(PanelsTest, AnUpgradeRisesToItsMaximumAndTheListKeepsItsPlace) {
     EXPECT_TRUE(logic().GetPlayerMoney().isZero());
 }
 
+// A purchase rebuilds the list, and the next entry, or the same one at a higher price, comes under the pointer in time
+// for the second click.
+TEST_F(PanelsTest, ADoubleClickOnAPriceBuysOneThing) {
+    const auto upgradeLevel = [this](const std::string& id) {
+        const std::vector<UpgradeSave> upgrades = savedGame().map.upgrades;
+        const auto upgrade = std::ranges::find(upgrades, id, &UpgradeSave::id);
+        return upgrade == upgrades.end() ? 0 : upgrade->level;
+    };
+    const struct {
+        const char* tab;
+        std::string entry;
+        std::function<int()> bought;
+        const char* then;
+    } cases[] = {
+        {"build", "Energy1", [this] { return log.Count("MapDrawBuildingsState OnEnter"); }, "MapDrawBuildingsState"},
+        {"research", "Office1", [this] { return int(savedGame().map.researches.size()); }, "BusResearchState"},
+        {"upgrade", "Energy1.Production", [&] { return upgradeLevel("Energy1.Production"); }, "BusUpgradeState"},
+    };
+    for (const auto& [tab, entry, bought, then] : cases) {
+        SCOPED_TRACE(tab);
+        log.Clear();
+        EnterMap(Veteran({1, 9}, {1, 9}));
+        Tap(std::string("BottomBar/") + tab);
+        Wait(Theme::OPEN_SECONDS);
+        const Vec2 price = Get(entry + "/buy").worldPosition();
+        TapAt(price);
+        TapAt(price);
+        Wait(1);
+        EXPECT_EQ(bought(), 1);
+        EXPECT_EQ(currentState(), then);
+
+        if (std::string(tab) != "build") {
+            TapAt(price);
+            EXPECT_EQ(bought(), 2) << "a click after the double click's time buys again";
+        }
+    }
+}
+
 TEST_F(PanelsTest, ClosingEmptyHandedAsksForARatingOrElseShowsAnAd) {
     enum class Sequel { Nothing, Ad, Rating };
     const struct {

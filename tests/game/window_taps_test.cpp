@@ -12,6 +12,8 @@ namespace {
 class WindowTapsTest : public ShopTest {
 protected:
     static constexpr Point FREE{19, 19};
+    static constexpr Point ROCK{20, 17};
+    static constexpr Point PLANT{18, 19};
 
     /// As a mouse's double click: the second tap a frame or two after the first.
     void DoubleTap(std::string_view path) {
@@ -84,6 +86,54 @@ TEST_F(WindowTapsTest, ADoubleTapOnTheMapOpensThePanelAndLeavesItOpen) {
     TapAt(aboveThePanel);
     Wait(1);
     EXPECT_EQ(currentState(), "BusBuildingState");
+}
+
+TEST_F(WindowTapsTest, ADoubleClickOpensAScreenOnceAndLeavesItOpen) {
+    const struct {
+        const char* what;
+        std::function<Vec2()> place;
+        const char* opens;
+    } cases[] = {
+        {"BottomBar/build", [this] { return Get("BottomBar/build").worldPosition(); }, "BusBuildingState"},
+        {"BottomBar/upgrade", [this] { return Get("BottomBar/upgrade").worldPosition(); }, "BusUpgradeState"},
+        {"BottomBar/research", [this] { return Get("BottomBar/research").worldPosition(); }, "BusResearchState"},
+        {"BottomBar/erase", [this] { return Get("BottomBar/erase").worldPosition(); }, "MapEraseBuildingsState"},
+        {"BottomBar/menu", [this] { return Get("BottomBar/menu").worldPosition(); }, "MenuState"},
+        {"TopBar/energy", [this] { return Get("TopBar/energy").worldPosition(); }, "EconomyWarningState"},
+        {"a wreck", [this] { return ScreenPointOf(ROCK); }, "ObstaclesPopupState"},
+        {"a plant", [this] { return ScreenPointOf(PLANT); }, "BuildingInfoState"},
+    };
+    PlayerSave save = With(Veteran(), "Energy1", {PLANT, {19, 19}}, 300);
+    save.economic.energy = {200, 0}; // The storage is full, so that the counter warns.
+    Play(save);
+    for (const auto& [what, place, opens] : cases) {
+        SCOPED_TRACE(what);
+        log.Clear();
+        const Vec2 at = place();
+        TapAt(at);
+        TapAt(at);
+        Wait(1);
+        EXPECT_EQ(currentState(), opens);
+        EXPECT_EQ(log.Count(std::string(opens) + " OnEnter"), 1);
+        EXPECT_EQ(log.Count(std::string(opens) + " OnExit"), 0);
+        States::Flush();
+        Wait(0.5);
+    }
+}
+
+// Neither popup dims the map, and a tap on the map closes either.
+TEST_F(WindowTapsTest, TheSecondClickOnTheMapStaysWithThePopupThatTheFirstClosed) {
+    Play(With(Veteran(), "Energy1", {PLANT}, 300));
+    for (const Point subject : {ROCK, PLANT}) {
+        Open(subject);
+        ASSERT_NE(currentState(), "MapState");
+        const Vec2 deck = ScreenPointOf(subject + Point(-2, 0)); // Beside the subject, below the popup.
+        TapAt(deck);
+        TapAt(deck);
+        Wait(1);
+        EXPECT_EQ(currentState(), "MapState");
+        EXPECT_FALSE(log.Contains("BusState OnEnter"));
+    }
 }
 
 // The game may push a screen of its own over the one that the player is answering: a window closes its own screen

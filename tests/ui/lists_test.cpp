@@ -1,5 +1,10 @@
+#include "driver/screen_driver.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "services/services_fixture.h"
 #include "ui/lists/cached_list.h"
 #include "ui/lists/pool.h"
+#include "ui/lists/smart_list.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +89,69 @@ TEST(Pool, HandsOutTheEarliestReturnedAndMakesNewOnesWhenEmpty) {
     EXPECT_EQ(pool.Get(), 1);
     EXPECT_EQ(pool.Get(), 2);
     EXPECT_EQ(pool.Get(), 101);
+}
+
+/// An entry is a number, and a click on it takes the number away.
+class NumberView final : public Widget, public IPoolable<int>, public ITutorialListItem {
+public:
+    static inline std::function<void(int)> clicked;
+
+    void Show(const int& number) override {
+        Add<Button>("button").OnClick([number] { clicked(number); });
+    }
+    void Hide() override {}
+    Vec2 GetPosition() const override { return worldPosition(); }
+};
+
+class Numbers final : public SmartList<ListItemProxy<NumberView, int>> {
+public:
+    using SmartList::SmartList;
+
+    void Fill(const std::vector<int>& numbers) {
+        Deinit();
+        Init();
+        for (const int number : numbers)
+            AddItem(std::to_string(number), number);
+        Refresh();
+    }
+};
+
+class SmartListTest : public ServicesTest, public ScreenDriver {
+protected:
+    SmartListTest()
+        : panel(Scene::Instance().canvas().Add<Widget>("panel", Place::Center({500, 900}))),
+          list(panel.Add<Numbers>("list", Place::Fill(), panel, panel.AddComponent<OrientationTrigger>(),
+                                  Vec2(400, 150), 10.f)) {
+        NumberView::clicked = [this](int number) {
+            std::erase(numbers, number);
+            list.Fill(numbers);
+        };
+        list.Fill(numbers);
+        ScreenDriver::Frame();
+    }
+
+    ~SmartListTest() override { NumberView::clicked = nullptr; }
+
+    Vec2 PlaceOf(int number) const { return Get(std::to_string(number) + "/button").worldPosition(); }
+
+    std::vector<int> numbers{0, 1, 2, 3, 4, 5};
+    Widget& panel;
+    Numbers& list;
+};
+
+// The list is rebuilt after each click, and the entry below slides up under the pointer.
+TEST_F(SmartListTest, AnEntryThatARebuildBringsUnderAClickTakesNoSecondClick) {
+    const Vec2 top = PlaceOf(0);
+    TapAt(top);
+    TapAt(top);
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 3, 4, 5)) << "a double click";
+
+    TapAt(PlaceOf(3));
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 4, 5)) << "an entry elsewhere, at once";
+
+    Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
+    TapAt(top);
+    EXPECT_THAT(numbers, ElementsAre(2, 4, 5)) << "the same place, once the time of a double click has passed";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 
 #include <algorithm>
 
@@ -21,6 +22,14 @@ std::optional<Vec2> Input::releasePosition() {
         if (release.button == MouseButton::Left)
             return release.position;
     return std::nullopt;
+}
+
+std::optional<Input::RecentPress> Input::recentPress() {
+    const Input& self = Instance();
+    if (!self.latestPressTime_)
+        return std::nullopt;
+    const double left = *self.latestPressTime_ + PointerRouter::DOUBLE_CLICK_SECONDS - Time::unscaledTime();
+    return left > 0 ? std::optional<RecentPress>({self.latestPress_, left}) : std::nullopt;
 }
 
 void Input::SetFocus(SceneObject& object, KeyboardFocus& focus) {
@@ -60,6 +69,8 @@ void Input::Route(const Press& press) {
 
     if (focusObject_ && std::ranges::count(Scene::Instance().RaycastAll(position_), focusObject_.get()) == 0)
         ClearFocus();
+    latestPress_ = position_;
+    latestPressTime_ = Time::unscaledTime();
     router_.Press(press.id, position_);
 }
 

@@ -64,6 +64,13 @@ public:
     /// Where the left button or a finger was first released in this frame.
     static std::optional<Vec2> releasePosition();
 
+    /// The latest press of the left button or a finger, while one more near it would make a double click.
+    struct RecentPress {
+        Vec2 position;
+        double secondsLeft; ///< Real seconds, until a second press no longer doubles it.
+    };
+    static std::optional<RecentPress> recentPress();
+
     /// Gives the keyboard to an object until it is disabled, a press lands elsewhere, or ClearFocus.
     static void SetFocus(SceneObject& object, KeyboardFocus& focus);
     static void ClearFocus();
@@ -85,6 +92,8 @@ private:
     std::vector<Release> releases_;
     std::vector<Key> keys_;
     Vec2 position_{0};
+    Vec2 latestPress_{0};
+    std::optional<double> latestPressTime_; ///< Unscaled.
     PointerRouter router_;
     Handle<SceneObject> focusObject_;
     KeyboardFocus* focus_ = nullptr;

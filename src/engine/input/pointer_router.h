@@ -13,6 +13,11 @@ public:
     /// How far a pressed pointer may wander before it drags, in canvas units.
     static constexpr float DRAG_THRESHOLD = 20;
 
+    /// Two presses make a double click when the second comes down this soon after the first, in real seconds, and
+    /// this near to it, in canvas units.
+    static constexpr double DOUBLE_CLICK_SECONDS = 0.5;
+    static constexpr float DOUBLE_CLICK_RADIUS = 60;
+
     void Press(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Release(int id, Vec2 position);

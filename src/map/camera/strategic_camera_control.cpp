@@ -57,12 +57,20 @@ void StrategicCameraControl::FocusAt(float x, float y, float time, std::function
     if (time <= 0)
         UpdatePosition({x, y});
     const auto get = [this] { return camera_.position(); };
-    // An earlier glide still ends and calls back, but a long one must not drag the camera off a later one's goal.
-    const auto set = [this, glide = ++latestGlide_](Vec2 pos) {
+    // An earlier glide still ends, but a long one must not drag the camera off a later one's goal. It calls back unless
+    // a later one has a call of its own: the player's latest tap says what opens, and a hint's glide opens nothing.
+    const int glide = ++latestGlide_;
+    if (callback)
+        latestCallingGlide_ = glide;
+    const auto set = [this, glide](Vec2 pos) {
         if (glide == latestGlide_)
             UpdatePosition(pos);
     };
-    Animate(Tween::To(Vec2(x, y), time, Ease::OutQuad, get, set).OnComplete(std::move(callback)));
+    Animate(
+        Tween::To(Vec2(x, y), time, Ease::OutQuad, get, set).OnComplete([this, glide, callback = std::move(callback)] {
+            if (callback && glide == latestCallingGlide_)
+                callback();
+        }));
 }
 
 void StrategicCameraControl::FocusAt(Point pos, float time, std::function<void()> callback) {

@@ -62,7 +62,8 @@ public:
     /// By pixels of the canvas.
     void Move(Vec2 delta);
 
-    /// Glides there in game time, or jumps if it is given none. The callback never runs before this returns.
+    /// Glides there in game time, or jumps if it is given none. The callback never runs before this returns, nor once
+    /// a later glide has been given one.
     void FocusAt(float x, float y, float time, std::function<void()> callback = {});
     void FocusAt(Point pos, float time, std::function<void()> callback = {});
 
@@ -115,6 +116,7 @@ private:
     std::optional<Rect> mapBounds_;
     bool isHorizontalLayout_ = OrientationTrigger::IsLandscapeMode();
     int latestGlide_ = 0;
+    int latestCallingGlide_ = 0;
 
     MapDragMode dragMode_ = MapDragMode::Scroll;
     std::optional<double> pointerDownTime_;

@@ -1,6 +1,7 @@
 #include "map/markers/map_draw_window.h"
 
 #include "services/localization/localization.h"
+#include "ui/widgets/popup_window.h"
 #include "ui/widgets/theme.h"
 
 namespace corvanta {
@@ -10,10 +11,14 @@ constexpr int TOOL_SIZE = 1;
 
 } // namespace
 
+// The click that opened or closed the mode is not a tap on the map.
 void MapDrawWindow::Show() {
     ShowHelp();
     SlideIn();
+    HoldTheSecondClick();
 }
+
+void MapDrawWindow::AboutToHide() { HoldTheSecondClick(); }
 
 void MapDrawWindow::Bind(IMapDrawState& drawState, StrategicCameraControl& camera) {
     drawState_ = &drawState;

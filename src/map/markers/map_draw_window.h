@@ -35,6 +35,7 @@ public:
     TutorialArrow& tutorialArrow;
 
     void Show() override;
+    void AboutToHide() override;
 
     /// Serves the mode until the window is hidden.
     void Bind(IMapDrawState& drawState, StrategicCameraControl& camera);

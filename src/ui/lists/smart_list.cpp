@@ -1,6 +1,7 @@
 #include "ui/lists/smart_list.h"
 
 #include "base/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "services/global.h"
 #include "ui/widgets/popup_window.h"
@@ -44,6 +45,17 @@ void SmartListBase::Refresh() {
 
     OnScrollChanged();
     Scene::Instance().UpdateLayouts();
+    HoldAnEntryUnderAClick();
+}
+
+// Entries are made anew, so one under the pointer has just come there: the second click of a double click that
+// rebuilt the list is not meant for it.
+void SmartListBase::HoldAnEntryUnderAClick() const {
+    const std::optional<Input::RecentPress> press = Input::recentPress();
+    if (press && scroll_.screenRect().Contains(press->position) &&
+        std::ranges::any_of(items_,
+                            [&](const SmartListItem* item) { return item->screenRect().Contains(press->position); }))
+        HoldTheSecondClick();
 }
 
 void SmartListBase::UpdateOrientation(bool horizontal) {

@@ -86,7 +86,8 @@ public:
     void Show() override;
     void Hide() override;
 
-    /// Lays out the entries that were added, and makes the views of those in sight.
+    /// Lays out the entries that were added, and makes the views of those in sight. An entry that lies where the
+    /// player has just pressed takes no second click of a double click.
     void Refresh();
 
     /// Two columns when horizontal, otherwise one.
@@ -105,6 +106,7 @@ protected:
 private:
     void Awake() override;
     void OnScrollChanged();
+    void HoldAnEntryUnderAClick() const;
     void FitPanel(int columns);
     ItemPosition::Visibility VisibilityOf(int index) const;
 

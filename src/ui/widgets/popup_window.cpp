@@ -1,5 +1,7 @@
 #include "ui/widgets/popup_window.h"
 
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/snapshot.h"
 
 namespace corvanta {
@@ -53,6 +55,7 @@ PopupWindow::PopupWindow(const PopupLook& look)
 void PopupWindow::OnEnable() {
     opening_.Stop();
     HoldTaps(true);
+    HoldTheSecondClick();
     opening_ = Animate(Tween::Progress(
                            Theme::OPEN_SECONDS,
                            [this](float t) {
@@ -72,6 +75,7 @@ void PopupWindow::HoldTaps(bool hold) {
 }
 
 void PopupWindow::AboutToHide() {
+    HoldTheSecondClick();
     if (alpha() <= 0)
         return; // Shown and hidden within one frame, it was never seen.
     auto& afterimage = parent()->Add<Widget>("afterimage");
@@ -88,6 +92,21 @@ void PopupWindow::AboutToHide() {
                            .With(Tween::Move(picture, {0, -SLIDE}, Theme::CLOSE_SECONDS, Ease::InQuad))
                            .OnComplete([&afterimage] { afterimage.Destroy(); })
                            .Unscaled());
+}
+
+void HoldTheSecondClick() {
+    const std::optional<Input::RecentPress> press = Input::recentPress();
+    if (!press)
+        return;
+    // Over every layer, since what was clicked may lie above the window that it opened.
+    Widget& canvas = Scene::Instance().canvas();
+    const Vec2 place = canvas.ScreenToLocal(press->position);
+    for (const auto& child : canvas.children())
+        if (child->name() == "secondClick" && child->position() == place && child->isActive())
+            return;
+    auto& hold = canvas.Add("secondClick", Place::Center(Vec2(2 * PointerRouter::DOUBLE_CLICK_RADIUS), place));
+    hold.blocksPointer = true;
+    hold.Animate(Tween::Delay(float(press->secondsLeft)).OnComplete([&hold] { hold.Destroy(); }).Unscaled());
 }
 
 ScrollView& AddScrollView(Widget& parent, std::string name, Placement placement) {

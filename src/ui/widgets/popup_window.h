@@ -3,7 +3,8 @@
 //
 // While it opens or closes, a window takes every tap on its frame and on its backdrop, if it shows one, and does
 // nothing with it: such a tap is the second of a double tap on what opened or closed it, not a choice, and nothing
-// under the window is to hear it either.
+// under the window is to hear it either. For the same reason it takes the next press at the place of the click that
+// opened or closed it, wherever that lies, for as long as the two would make a double click.
 #pragma once
 
 #include "engine/widgets/scroll_view.h"
@@ -62,6 +63,11 @@ private:
     TweenHandle opening_;
     bool isModal_;
 };
+
+/// Where the player has just pressed, a press goes to nothing for as long as it would make a double click of the two,
+/// so that whatever the first click opened, closed or brought under the pointer keeps the second. Without such a
+/// press it does nothing.
+void HoldTheSecondClick();
 
 /// A vertical scroll view with the theme's scroll bar in a strip at its right. Give it its content with SetContent.
 ScrollView& AddScrollView(Widget& parent, std::string name, Placement placement);

@@ -100,6 +100,21 @@ TEST_F(CameraTest, ATapThatSlipsOntoAnotherCellIsNoClick) {
     EXPECT_EQ(events.back(), "click {14, 22}");
 }
 
+// A tap glides to its subject and then opens its popup; a hint only glides.
+TEST_F(CameraTest, OfTheGlidesThatCallBackOnlyTheLatestDoes) {
+    const auto callback = [this](std::string what) { return [this, what] { events.push_back(what); }; };
+    camera().FocusAt(SPACE, 0.2f, callback("tap"));
+    camera().FocusAt(SPACE + Point::up, 0.2f);
+    Wait(0.5);
+    EXPECT_THAT(events, ElementsAre("tap")) << "a glide that calls nothing back leaves the earlier one's call";
+
+    camera().FocusAt(SPACE, 0.2f, callback("first"));
+    Frame();
+    camera().FocusAt(SPACE + Point::right, 0.2f, callback("second"));
+    Wait(0.5);
+    EXPECT_THAT(events, ElementsAre("tap", "second"));
+}
+
 TEST_F(CameraTest, AResizedWindowIsReportedOnce) {
     camera().GetComponent<OrientationTrigger>()->OnResolutionChange.Subscribe(
         owner, [this] { events.emplace_back("resized"); });

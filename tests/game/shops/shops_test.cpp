@@ -48,6 +48,40 @@ TEST_F(BankTest, TheTopSkinBringsEverythingAndAProductOffSaleSellsNothing) {
     EXPECT_TRUE(Sees("Bank/premium/active"));
 }
 
+// What a price opens, covers or closes the shop, so that nothing new lies under the second click.
+TEST_F(BankTest, ADoubleClickOnAPriceBuysOnce) {
+    constexpr Point ROCK{20, 17};
+    const auto storeClicks = [this] {
+        return int(std::ranges::count_if(platform.engineAnalytics.events, [](const std::string& event) {
+            return event.find("store_item_click") != std::string::npos;
+        }));
+    };
+    const struct {
+        const char* price;
+        std::function<void()> open;
+        std::function<int()> bought;
+    } cases[] = {
+        {"BuyStation/soft", [this] { Open(CellOfStation(2)); },
+         [this] { return int(savedGame().map.stations.size()) - 1; }},
+        {"Bank/premium/buy", [this] { Tap("RightPanel/shop"); }, storeClicks},
+        {"smallTools/buy", [this] { Open(ROCK); }, storeClicks},
+    };
+    for (const auto& [price, open, bought] : cases) {
+        SCOPED_TRACE(price);
+        Play(Veteran({1, 9}));
+        platform.engineAnalytics.events.clear();
+        open();
+        Wait(0.5);
+        const Vec2 place = Get(price).worldPosition();
+        TapAt(place);
+        TapAt(place);
+        Wait(1);
+        EXPECT_EQ(bought(), 1);
+        if (platform.store.openPurchase)
+            platform.store.Cancel();
+    }
+}
+
 TEST_F(BoostTest, AnAdRaisesTheOfficesAndStartsTheWait) {
     Play();
     Tap("RightPanel/upgrades");
