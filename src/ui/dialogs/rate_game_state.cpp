@@ -59,7 +59,7 @@ void RateGameState::OnEntered() {
 
 void RateGameState::OnRateGame(int stars) {
     Log::Info("OnRateGame {}", stars);
-    fsm.Pop();
+    Close();
     Analytics::Custom("RateGame");
     if (stars < LOWEST_PRAISE)
         return MenuState::Email(stars);
