@@ -32,7 +32,8 @@
 namespace corvanta {
 namespace {
 
-// Each of these adds one layer of the canvas. A later widget covers an earlier one.
+// Each of these adds one layer of the canvas, and a later layer covers an earlier one. A screen pushed over another
+// enters at the front of its own layer, or of the other's where that lies higher, so that it is seen and tapped first.
 
 void AddMap(Widget& layer) {
     layer.Add<MapUI>("Map");

@@ -9,6 +9,7 @@
 #include "services/global.h"
 #include "tutorial/tutor.h"
 #include "tutorial/tutorial_db.h"
+#include "ui/dialogs/rate_game_state.h"
 #include "ui/panels/bus_building_state.h"
 #include "ui/panels/bus_upgrade_state.h"
 #include "ui/states/map_screen.h"
@@ -275,6 +276,34 @@ TEST_F(PanelsTest, ClosingEmptyHandedAsksForARatingOrElseShowsAnAd) {
         EXPECT_EQ(currentState(), c.sequel == Sequel::Rating ? "RateGameState" : "MapState");
         EXPECT_EQ(platform.ads.showing.has_value(), c.sequel == Sequel::Ad);
     }
+}
+
+// A tab of the bottom bar closes the panel that is open, and its closing may ask for a rating: the dialog opens over
+// the new tab. The rating counts as asked only once the dialog has been on the screen.
+TEST_F(PanelsTest, ARatingDueAtATabSwitchIsAskedOverTheNewTab) {
+    EnterMap(Researched(6));
+    platform.clock.Advance(std::chrono::minutes(10));
+    const auto ago = [this](int days) { return platform.clock.utcNow() + std::chrono::days(-days); };
+    Global::Instance().SetFirstStartDateTime(ago(2));
+    const DateTime asked = ago(3);
+    Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, asked);
+
+    States::Instance().Push<RateGameState>();
+    States::Flush();
+    Wait(0.5);
+    EXPECT_EQ(Utils::PrefsGetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, {}), asked) << "gone unseen";
+
+    Tap("BottomBar/build");
+    Wait(0.4);
+    Tap("BottomBar/upgrade");
+    Wait(0.4);
+    EXPECT_EQ(currentState(), "RateGameState");
+    EXPECT_LT(platform.clock.utcNow() - Utils::PrefsGetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, {}),
+              std::chrono::minutes(1));
+    EXPECT_FALSE(platform.ads.showing);
+
+    Tap("Rate/close");
+    EXPECT_EQ(currentState(), "BusUpgradeState");
 }
 
 TEST_F(PanelsTest, TheTutorialLeadsThroughThePanelWithoutAnAd) {

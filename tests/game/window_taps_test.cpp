@@ -3,6 +3,7 @@
 #include "engine/world/camera.h"
 #include "game/shops/shop_test.h"
 #include "ui/dialogs/economy_warning_state.h"
+#include "ui/dialogs/rate_game_state.h"
 #include "ui/shops/bank_state.h"
 #include "ui/shops/buy_station_state.h"
 
@@ -136,19 +137,47 @@ TEST_F(WindowTapsTest, TheSecondClickOnTheMapStaysWithThePopupThatTheFirstClosed
     }
 }
 
-// The game may push a screen of its own over the one that the player is answering: a window closes its own screen
-// then, as soon as it is uncovered, and leaves the other one open. The warning lies under the others on the screen,
-// so that they can still be tapped.
+// The earnings of the time away open over whatever the player left on the screen, even a dialog with a backdrop of
+// its own: they are seen and tapped first, and each dialog then closes itself alone.
+TEST_F(WindowTapsTest, TheEarningsOpenOverTheRatingAndEachDialogClosesItself) {
+    Play();
+    Tap("BottomBar/menu");
+    Tap("Menu/rate");
+    Wait(1.2);
+    Suspend(40min);
+    Wait(0.5);
+    ASSERT_EQ(currentState(), "ResumeGameState");
+
+    Tap("Earnings/ok");
+    Wait(0.5);
+    EXPECT_EQ(currentState(), "RateGameState");
+    Tap("Rate/star4");
+    Tap("Rate/rate");
+    Wait(0.5);
+    EXPECT_EQ(currentState(), "MenuState");
+}
+
+// The game may push a screen of its own over the one that the player is answering, in the very frame of the answer or
+// while an ad plays: a window closes its own screen then, as soon as it is uncovered, and leaves the other one open.
 TEST_F(WindowTapsTest, AWindowClosesItsOwnScreenEvenWhenAnotherIsOnTop) {
     struct Case {
         std::string name;
         std::function<void()> open;
         std::function<void()> close;
     };
+    // What lies under another screen cannot be tapped, so the button hears its click directly.
+    const auto click = [this](std::string_view button) { Get<Button>(button).clicked(); };
     Play(Veteran({20, 6}));
     for (const auto& [name, open, close] : std::vector<Case>{
-             {"close", [this] { Tap("RightPanel/shop"); }, [this] { Tap("Bank/close"); }},
-             {"purchase", [this] { Open(CellOfStation(2)); }, [this] { Tap("BuyStation/soft"); }},
+             {"close", [this] { Tap("RightPanel/shop"); }, [&] { click("Bank/close"); }},
+             {"purchase", [this] { Open(CellOfStation(2)); }, [&] { click("BuyStation/soft"); }},
+             {"rating",
+              [this] {
+                  States::Instance().Push<RateGameState>();
+                  Wait(1.2);
+                  Tap("Rate/star4");
+              },
+              [&] { click("Rate/rate"); }},
              {"ad",
               [this] {
                   ShowEarnings({5, 3}, {1, 0});
@@ -165,13 +194,13 @@ TEST_F(WindowTapsTest, AWindowClosesItsOwnScreenEvenWhenAnotherIsOnTop) {
         Wait(0.5);
         close();
         EXPECT_EQ(currentState(), "EconomyWarningState") << name;
-        States::State<EconomyWarningState>()->Close();
+        Tap("EconomyWarning/close");
         Wait(0.5);
         EXPECT_EQ(currentState(), "MapState") << name;
         States::Flush();
     }
     EXPECT_TRUE(logic().IsStationBought(2));
-    EXPECT_FALSE(log.Contains("Can't pop state") || log.Contains("Too many state switches"));
+    EXPECT_FALSE(log.Contains("Can't pop state"));
 }
 
 } // namespace

@@ -39,5 +39,14 @@ TOUR_STOP(ratingChosen) {
     guide.Tap("Rate/star4");
 }
 
+// The player left the game while the dialog was open, and came back: the earnings open in front of it.
+TOUR_STOP(earningsOverRating) {
+    guide.Play(TourGuide::Busy());
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/rate");
+    guide.Wait(1.2);
+    guide.Suspend(std::chrono::hours(2));
+}
+
 } // namespace
 } // namespace corvanta

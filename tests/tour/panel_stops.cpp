@@ -1,5 +1,6 @@
 // The panels of the bottom bar.
 
+#include "services/global.h"
 #include "tour/tour.h"
 
 namespace corvanta {
@@ -21,6 +22,16 @@ TOUR_STOP(buildPanelHint) {
     save.tutorial.stage = 1;
     guide.Play(save);
     guide.Tap("BottomBar/build");
+}
+
+// The build panel, closed by another tab of the bar, asks for a rating in front of that tab.
+TOUR_STOP(ratingOverTab) {
+    guide.Play(TourGuide::Researched(TourGuide::Busy(), 6));
+    Global::Instance().SetFirstStartDateTime(guide.platform.clock.utcNow() + std::chrono::days(-2));
+    guide.Tap("BottomBar/build");
+    guide.Wait(0.4);
+    guide.Tap("BottomBar/upgrade");
+    guide.settleSeconds = 2;
 }
 
 TOUR_STOP(researchPanel) {

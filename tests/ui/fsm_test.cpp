@@ -70,27 +70,71 @@ TEST_F(FsmTest, ASwitchUnwindsTheStackFromTheTop) {
     EXPECT_TRUE(log.Contains("Can't pop state. Current state is root state"));
 }
 
+// They run in the order asked, and what one of them asks for in turn runs before those that were waiting already.
 TEST_F(FsmTest, RequestsDuringATransitionWaitForItsEnd) {
     const struct {
         std::function<void()> requests;
         std::string expected;
-        int warnings;
     } cases[] = {
-        {[&] { fsm.Push(c), fsm.Push(d); }, "a pause,b enter,b pause,c enter", 1},
-        {[&] { fsm.Push(c), fsm.Pop(), fsm.Pop(); }, "a pause,b enter,b exit,a resume,a pause,c enter", 1},
-        {[&] { fsm.Push(c), fsm.Switch(d); }, "a pause,b enter,b exit,a resume,a exit,d enter", 0},
-        {[&] { fsm.Push(c), fsm.FlushToTop(); }, "a pause,b enter,b exit,a resume", 0},
+        {[&] { fsm.Push(c), fsm.Push(d); }, "a pause,b enter,b pause,c enter,c pause,d enter"},
+        {[&] { fsm.Push(c), fsm.Pop(), fsm.Pop(); }, "a pause,b enter,b pause,c enter,c exit,b resume,b exit,a resume"},
+        {[&] { fsm.Switch(d), fsm.Push(c); }, "a pause,b enter,b exit,a resume,a exit,d enter,d pause,c enter"},
+        {[&] { fsm.Push(c), fsm.FlushToTop(); }, "a pause,b enter,b pause,c enter,c exit,b resume,b exit,a resume"},
+        {[&] {
+             c.onEnter = [&] { fsm.Pop(); };
+             fsm.Push(c), fsm.Push(d);
+         },
+         "a pause,b enter,b pause,c enter,c exit,b resume,b pause,d enter"},
     };
-    for (const auto& [requests, expected, warnings] : cases) {
+    for (const auto& [requests, expected] : cases) {
         b.onEnter = requests;
         fsm.Push(b);
         EXPECT_EQ(Happened(), expected);
-        EXPECT_EQ(log.Count("Too many state switches"), warnings) << expected;
 
+        b.onEnter = c.onEnter = nullptr;
         fsm.Switch(a);
         Happened();
-        log.Clear();
     }
+    EXPECT_TRUE(log.messages().empty()) << "no warning";
+}
+
+TEST_F(FsmTest, ARefusedRequestDropsItselfAlone) {
+    d.refusal = "not today";
+    b.onEnter = [&] { fsm.Switch(d), fsm.Push(c); };
+    fsm.Push(b);
+    EXPECT_EQ(Happened(), "a pause,b enter,b pause,c enter");
+
+    b.onEnter = nullptr;
+    fsm.Pop();
+    fsm.Push(c);
+    EXPECT_EQ(Happened(), "c exit,b resume,b pause,c enter") << "nothing of the refused request is left to run";
+}
+
+// The screens that a flush closes may ask for another as they go, such as a dialog; it opens over the screen that the
+// flush made room for, with the next frame.
+TEST_F(FsmTest, WhatAFlushedStateAsksForOpensOverWhatFollows) {
+    fsm.Push(b);
+    fsm.Push(c);
+    Happened();
+    b.onExit = [&] { fsm.Push(d); };
+    fsm.FlushToTop();
+    fsm.Push(c);
+    EXPECT_EQ(Happened(), "c exit,b resume,b exit,a resume,a pause,c enter");
+
+    fsm.Update();
+    EXPECT_EQ(Happened(), "c pause,d enter");
+
+    b.onExit = nullptr;
+    fsm.Switch(a);
+    fsm.Push(b);
+    fsm.Push(c);
+    Happened();
+    c.onExit = [&] { b.Close(); };
+    fsm.FlushToTop();
+    fsm.Push(b);
+    fsm.Update();
+    EXPECT_EQ(Happened(), "c exit,b exit,a resume,a pause,b enter") << "a close that waited ends no later visit";
+    EXPECT_TRUE(b.isCurrent());
 }
 
 TEST_F(FsmTest, AStateThatThrowsLeavesTheMachineUsable) {
@@ -143,7 +187,7 @@ TEST_F(FsmTest, AStateClosesItselfAndNoOtherAndOnlyOnce) {
         EXPECT_EQ(Happened(), expected);
         EXPECT_TRUE(a.isCurrent());
     }
-    EXPECT_FALSE(log.Contains("Too many state switches") || log.Contains("Can't pop state"));
+    EXPECT_FALSE(log.Contains("Can't pop state"));
 
     c.onEnter = [&] { c.Close(); };
     fsm.Push(c);

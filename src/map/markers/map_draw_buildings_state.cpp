@@ -74,7 +74,7 @@ void MapDrawBuildingsState::OnApproveBuildClick() {
         return SoundManager::Instance().notEnoughResources.Play();
     SoundManager::Instance().buildingPlaced.Play();
     Logic().PlayerBuild(*currentBuilding, anchors());
-    fsm.Pop();
+    Close();
 }
 
 void MapDrawBuildingsState::OnCancelBuildClick() {

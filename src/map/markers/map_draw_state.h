@@ -68,7 +68,7 @@ class MapDrawState : public MapDerivedState<T>, public MarkerMode {
 public:
     using MapDerivedState<T>::MapDerivedState;
 
-    void OnCancelBuildClick() override { this->fsm.Pop(); }
+    void OnCancelBuildClick() override { this->Close(); }
 
     void Exit() override {
         End();

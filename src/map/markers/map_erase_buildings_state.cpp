@@ -22,7 +22,7 @@ void MapEraseBuildingsState::RemoveMarker(Point anchor) {
 void MapEraseBuildingsState::OnApproveBuildClick() {
     SoundManager::Instance().erasePlaced.Play();
     Logic().PlayerErase(anchors());
-    fsm.Pop();
+    Close();
 }
 
 void MapEraseBuildingsState::OnCancelBuildClick() {

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "data/utils.h"
 #include "engine/animation/tweens.h"
+#include "engine/time/routines.h"
 #include "platform/clock.h"
 #include "platform/deployment.h"
 #include "platform/links.h"
@@ -54,12 +55,18 @@ void RateGameWindow::OnRateButtonClick() { States::State<RateGameState>()->OnRat
 
 void RateGameState::OnEntered() {
     MapDerivedState::OnEntered();
+    Routines::Start(thisVisit(), NoteAsked());
+}
+
+// A dialog that is gone within the frame that opened it has not been seen, and has asked nothing.
+Routine RateGameState::NoteAsked() {
+    co_await NextFrame();
     Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_SHOW, Clock::Instance().utcNow());
 }
 
 void RateGameState::OnRateGame(int stars) {
     Log::Info("OnRateGame {}", stars);
-    fsm.Pop();
+    Close();
     Analytics::Custom("RateGame");
     if (stars < LOWEST_PRAISE)
         return MenuState::Email(stars);

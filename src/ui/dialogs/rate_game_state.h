@@ -1,4 +1,5 @@
-// Asks for up to five stars. Four or five lead to the game's store page; fewer become a mail to the support.
+// Asks for up to five stars. Four or five lead to the game's store page; fewer become a mail to the support. The player
+// counts as asked, whatever the answer, once the dialog has been on the screen.
 #pragma once
 
 #include "ui/states/game_state.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnEntered() override;
+    Routine NoteAsked();
 };
 
 } // namespace corvanta

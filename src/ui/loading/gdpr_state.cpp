@@ -57,7 +57,7 @@ void GDPRState::OnEntered() {
 
 void GDPRState::OnAccept() {
     Preferences::Instance().SetString(ACCEPTED_VERSION, BuildInfo::version());
-    fsm.Pop();
+    Close();
 }
 
 } // namespace corvanta

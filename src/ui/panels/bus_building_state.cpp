@@ -16,7 +16,7 @@ void BusBuildingState::Exit() {
 void BusBuildingState::OnBuildClick(const BuildingData& data) {
     const std::optional<Point> cell = selectedCell;
     SkipAdsOnExit();
-    fsm.Pop();
+    Close();
     IMapScreen::Instance().StartBuilding(data, cell);
     SoundManager::Instance().buildingItemClick.Play();
 }

@@ -48,7 +48,7 @@ void BusState::Resume() {
     PushTabOrClose();
 }
 
-void BusState::PushTabOrClose() { current ? fsm.Push(*current) : fsm.Pop(); }
+void BusState::PushTabOrClose() { current ? fsm.Push(*current) : Close(); }
 
 void BusState::Exit() {
     current = nullptr;

@@ -58,7 +58,7 @@ void BuyStationState::OnEntered() {
     const StationData* const station = States::Instance().db()->stations.FindStation(stationId);
     if (station == nullptr) {
         Log::Error("Station {} has no price", stationId);
-        return fsm.Pop();
+        return Close();
     }
     listener_ = Logic().CreateEconomicListener();
     listener_.AddAnyMoneyListener(this);

@@ -7,18 +7,6 @@
 #include <utility>
 
 namespace corvanta {
-namespace {
-
-/// Keeps a request for the end of the running transition, unless one of its kind waits already.
-template <class Request>
-void Defer(Request& waiting, Request request) {
-    if (waiting)
-        Log::Warning("Too many state switches");
-    else
-        waiting = request;
-}
-
-} // namespace
 
 void FSM::WarnOfMissing(const std::type_info& type) { Log::Warning("Can't find state {}", TypeName(type)); }
 
@@ -28,29 +16,82 @@ FSMState* FSM::StateNamed(std::string_view className) const {
     return found == states_.end() ? nullptr : found->get();
 }
 
-void FSM::Switch(FSMState& to) {
-    if (isSwitching_)
-        return Defer(nextState_, &to);
-    if (Refuses(to))
-        return;
-    const bool wasTakingDown = std::exchange(isTakingDown_, true);
-    FlushToTop();
+void FSM::Switch(FSMState& to) { Ask({Request::Switch, &to}); }
+void FSM::Push(FSMState& to) { Ask({Request::Push, &to}); }
+void FSM::Pop() { Ask({Request::Pop}); }
+void FSM::FlushToTop() { Ask({Request::Flush}); }
 
-    isSwitching_ = true;
-    ExitCurrent();
-    isTakingDown_ = wasTakingDown;
-    currentState_ = &to;
-    TellCurrent(&FSMState::Enter);
-    EndTransition();
+void FSM::Close(FSMState& state) {
+    if (state.isLeaving_ || !isAboveRoot(state))
+        return;
+    state.isLeaving_ = true;
+    Ask({Request::Close, &state});
 }
 
-void FSM::Push(FSMState& to) {
-    if (isSwitching_)
-        return Defer(nextStateToPush_, &to);
+bool FSM::isAboveRoot(const FSMState& state) const {
+    if (&state == currentState_)
+        return !queue_.empty();
+    // The root lies at the bottom, below every paused state.
+    const auto covered = std::ranges::find(queue_, &state);
+    return covered != queue_.end() && covered != queue_.begin();
+}
+
+void FSM::Ask(Request request) {
+    if (takingDown_ == TakingDown::ForSwitch)
+        return;
+    if (takingDown_ == TakingDown::ForFlush) {
+        request.waitsForFrame = true;
+        requests_.push_back(request);
+        return;
+    }
+    requests_.insert(requests_.begin() + static_cast<std::ptrdiff_t>(askedByRunning_++), request);
+    if (!isSwitching_)
+        RunRequests();
+}
+
+void FSM::RunRequests() {
+    isSwitching_ = true;
+    while (!requests_.empty() && !requests_.front().waitsForFrame) {
+        const Request next = requests_.front();
+        requests_.pop_front();
+        askedByRunning_ = 0;
+        Run(next);
+    }
+    askedByRunning_ = 0;
+    isSwitching_ = false;
+}
+
+void FSM::Run(const Request& request) {
+    switch (request.kind) {
+    case Request::Switch: return RunSwitch(*request.state);
+    case Request::Push: return RunPush(*request.state);
+    case Request::Pop:
+        if (queue_.empty())
+            return Log::Warning("Can't pop state. Current state is root state");
+        return Uncover();
+    case Request::Close:
+        // One that is covered leaves as it is uncovered. One whose visit has ended meanwhile is no longer leaving.
+        if (request.state == currentState_ && request.state->isLeaving_ && !queue_.empty())
+            Uncover();
+        return;
+    case Request::Flush: return TakeDownAboveRoot(TakingDown::ForFlush);
+    }
+}
+
+void FSM::RunSwitch(FSMState& to) {
     if (Refuses(to))
         return;
+    TakeDownAboveRoot(TakingDown::ForSwitch);
+    takingDown_ = TakingDown::ForSwitch;
+    ExitCurrent();
+    takingDown_ = TakingDown::No;
+    currentState_ = &to;
+    TellCurrent(&FSMState::Enter);
+}
 
-    isSwitching_ = true;
+void FSM::RunPush(FSMState& to) {
+    if (Refuses(to))
+        return;
     if (currentState_ == &to) {
         ExitCurrent();
     } else {
@@ -58,23 +99,22 @@ void FSM::Push(FSMState& to) {
         queue_.push_back(std::exchange(currentState_, &to));
     }
     TellCurrent(&FSMState::Enter);
-    EndTransition();
 }
 
-void FSM::Pop() {
-    if (isSwitching_)
-        return Defer(popQueued_, true);
-    if (queue_.empty())
-        return Log::Warning("Can't pop state. Current state is root state");
+void FSM::TakeDownAboveRoot(TakingDown reason) {
+    takingDown_ = reason;
+    while (!queue_.empty())
+        Uncover();
+    takingDown_ = TakingDown::No;
+}
 
-    isSwitching_ = true;
+void FSM::Uncover() {
     do {
         ExitCurrent();
         currentState_ = queue_.back();
         queue_.pop_back();
     } while (currentState_ && currentState_->isLeaving_ && !queue_.empty());
     TellCurrent(&FSMState::Resume);
-    EndTransition();
 }
 
 bool FSM::Refuses(const FSMState& to) {
@@ -88,27 +128,16 @@ bool FSM::Refuses(const FSMState& to) {
     return true;
 }
 
-void FSM::Close(FSMState& state) {
-    if (state.isLeaving_)
-        return;
-    if (&state == currentState_) {
-        state.isLeaving_ = !queue_.empty();
-        return Pop();
-    }
-    // Below the root there is nothing to uncover.
-    if (const auto covered = std::ranges::find(queue_, &state); covered != queue_.end() && covered != queue_.begin())
-        state.isLeaving_ = true;
-}
-
-void FSM::FlushToTop() {
-    nextStateToPush_ = nullptr;
-    popQueued_ = isSwitching_ && !queue_.empty();
-    while (!isSwitching_ && !queue_.empty())
-        Pop();
-}
-
 void FSM::Tick() { TellCurrent(&FSMState::Tick); }
-void FSM::Update() { TellCurrent(&FSMState::Update); }
+
+void FSM::Update() {
+    if (!isSwitching_ && !requests_.empty()) {
+        for (Request& request : requests_)
+            request.waitsForFrame = false;
+        RunRequests();
+    }
+    TellCurrent(&FSMState::Update);
+}
 
 void FSM::TellCurrent(void (FSMState::*operation)()) {
     if (currentState_)
@@ -122,19 +151,6 @@ void FSM::ExitCurrent() {
     TellCurrent(&FSMState::AboutToExit);
     TellCurrent(&FSMState::Exit);
     currentState_->isLeaving_ = false;
-}
-
-void FSM::EndTransition() {
-    isSwitching_ = false;
-    if (nextState_) {
-        Switch(*std::exchange(nextState_, nullptr));
-        return;
-    }
-    if (std::exchange(popQueued_, false))
-        Pop();
-    // A pop that ran has taken the waiting push along; one that was refused has not.
-    if (nextStateToPush_)
-        Push(*std::exchange(nextStateToPush_, nullptr));
 }
 
 void FSM::AddTransition(int transition, FSMState* stateFrom, FSMState& to) {

@@ -1,15 +1,22 @@
 // The stack machine that runs the screens. One state is current; those that a push covered wait below it, paused.
 //
-// A switch, push or pop that is asked for from inside a state's Enter, Exit, Pause or Resume waits until that
-// transition is over, at most one of each kind. A waiting switch cancels the other two; a pop goes before a push.
-// Misuse is a logged warning. An exception from a state is logged, and the transition goes on.
+// Every switch, push, pop, close and flush is a request, and requests are carried out one at a time, in the order
+// asked. One asked for from inside a state's Enter, Exit, Pause or Resume waits until that transition is over, behind
+// what the same transition asked for before it and ahead of anything that was already waiting: what a transition
+// asks for follows it. A request that is refused, or finds nothing left to do, is dropped alone.
+//
+// While a switch takes down the states it replaces, what they ask for is dropped with them. While a flush takes them
+// down, it waits for the next frame: a screen that is asked for as another closes then opens over the one for which
+// the flush made room, and is seen.
 //
 // A state may refuse to be entered. It is asked before anything is left, so a refusal leaves every state as it was.
+// Misuse is a logged warning. An exception from a state is logged, and the transition goes on.
 #pragma once
 
 #include "base/event.h"
 #include "base/owner.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -73,9 +80,12 @@ public:
 
     FSMState* currentState() const { return currentState_; }
 
+    /// The states below the current one, from the bottom up. A push before the first switch stacks a null.
+    std::span<FSMState* const> coveredStates() const { return queue_; }
+
     /// True while a switch takes down the states it replaces. A state that exits then is not being closed by the
     /// player, and what it does on closing is not due.
-    bool isTakingDown() const { return isTakingDown_; }
+    bool isTakingDown() const { return takingDown_ == TakingDown::ForSwitch; }
 
     /// Raised with the reason, already logged, when a switch or a push was refused.
     Event<const std::string&> EntryRefused;
@@ -110,10 +120,12 @@ public:
     /// See FSMState::Close. The root state never closes.
     void Close(FSMState& state);
 
-    /// Pops until the root state is current. During a transition it counts as one pop.
+    /// Pops until the root state is current.
     void FlushToTop();
 
     void Tick();
+
+    /// Every frame: carries out what waited for it, then updates the current state.
     void Update();
 
     // Transitions by event number. A null `from` stands for any state.
@@ -136,25 +148,40 @@ private:
         FSMState* to;
     };
 
+    struct Request {
+        enum Kind { Switch, Push, Pop, Close, Flush } kind;
+        FSMState* state = nullptr;
+        bool waitsForFrame = false;
+    };
+
     static void WarnOfMissing(const std::type_info& type);
 
     void AddFromEveryState(std::vector<FSMTransition>& list, int transition, FSMState& to, StateList exclude) const;
+    void Ask(Request request);
+    void RunRequests();
+    void Run(const Request& request);
+    void RunSwitch(FSMState& to);
+    void RunPush(FSMState& to);
+    enum class TakingDown { No, ForSwitch, ForFlush };
+    void TakeDownAboveRoot(TakingDown reason);
+    void Uncover();
     void TellCurrent(void (FSMState::*operation)());
     void ExitCurrent();
-    void EndTransition();
     bool Refuses(const FSMState& to);
+    bool isAboveRoot(const FSMState& state) const;
 
     std::vector<std::unique_ptr<FSMState>> states_;
     std::string log_;
     FSMState* currentState_ = nullptr;
     std::vector<FSMTransition> transitions_;
     std::vector<FSMTransition> popupTransitions_;
-    FSMState* nextState_ = nullptr;
-    FSMState* nextStateToPush_ = nullptr;
-    bool popQueued_ = false;
     std::vector<FSMState*> queue_; ///< The paused states. A push before the first switch stacks a null.
-    bool isSwitching_ = false;
-    bool isTakingDown_ = false;
+
+    /// Those that wait for the next frame lie at the back.
+    std::deque<Request> requests_;
+    std::size_t askedByRunning_ = 0; ///< How many of the first requests the one that runs has asked for.
+    bool isSwitching_ = false;       ///< While requests are carried out.
+    TakingDown takingDown_ = TakingDown::No;
 };
 
 inline bool FSMState::isCurrent() const { return fsm.currentState() == this; }

@@ -17,6 +17,11 @@ void GameStateBase::OnEntered() {
     });
 
     if (ui_) {
+        std::vector<const StateUI*> below;
+        for (const FSMState* state : fsm.coveredStates())
+            if (const auto* screen = dynamic_cast<const GameStateBase*>(state); screen && screen->ui_)
+                below.push_back(screen->ui_.get());
+        ui_->BringOver(below);
         ui_->shownBy_ = this;
         ui_->Show();
     } else

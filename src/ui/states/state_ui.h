@@ -1,9 +1,14 @@
 // A screen's place in the scene. The UI is always there, fills the screen and is invisible; its window is active only
 // from the state's entry to its exit, and stays visible under a screen that is pushed over it.
+//
+// The screens' UIs lie in layers, the HUD's bars between two of them. A screen is drawn, and tapped, in front of every
+// screen below it on the stack: it enters at the front of its own layer, or of a later one that holds a screen below.
 #pragma once
 
 #include "engine/widgets/widget.h"
 #include "ui/states/states.h"
+
+#include <span>
 
 namespace corvanta {
 
@@ -44,12 +49,17 @@ public:
     virtual void Pause() { isOnTop_ = false; }
     virtual void Resume() { isOnTop_ = true; }
 
+    /// Moves it in front of the UIs of the screens below it. The layers are the siblings of the widget that held it
+    /// first; a UI that lies in another screen's window stays in that window.
+    void BringOver(std::span<const StateUI* const> below);
+
 private:
     friend class GameStateBase;
 
     bool isOnTop_ = false;
     bool isOpen_ = false;
     FSMState* shownBy_ = nullptr;
+    SceneObject* home_ = nullptr; ///< Its own layer.
 };
 
 inline void Window::CloseScreen() {

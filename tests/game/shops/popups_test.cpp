@@ -119,7 +119,7 @@ protected:
     static constexpr Point ROCK{20, 17};
 
     void TearDown() override {
-        EXPECT_FALSE(log.Contains("Can't pop state") || log.Contains("Too many state switches")) << "it closed twice";
+        EXPECT_FALSE(log.Contains("Can't pop state")) << "it closed twice";
         ShopTest::TearDown();
     }
 
