@@ -33,6 +33,7 @@ public:
     static constexpr float PREMIUM_MOD_1 = 2;
     static constexpr float PREMIUM_MOD_2 = 2.5f;
     static constexpr float PREMIUM_MOD_3 = 3;
+    static constexpr int PREMIUM_LEVEL_TOP = 3; ///< The level of PREMIUM_MOD_3; 0 is none.
     static constexpr int OFFICES_UPGRADE_PERCENT = 5;
     static constexpr float OFFICES_UPGRADE_COOLDOWN_SECONDS = 120;
     static constexpr int BULDINGS_BOOST_ADS_PERCENT = 100;

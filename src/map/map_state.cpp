@@ -113,7 +113,7 @@ void MapState::StartSession() {
 
     MapLogic& logic = states.BeginSession();
     logic.Init(db, save);
-    level_ = save.map.id;
+    level_ = logic.contexts().game().ascension().value;
     map_ = *db.maps.FindLastLevelData(level_);
     gameListener_ = logic.CreateGameListener();
     gameListener_.AddAnySuperShipActiveListener(this);

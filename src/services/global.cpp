@@ -35,6 +35,15 @@ struct RemoteConfig {
 
 DateTime Now() { return Clock::Instance().localNow(); }
 
+bool IsVersion(std::string_view text) {
+    try {
+        Global::parseVersion(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 Routine CallLater(double delay, std::function<void()> action) {
     co_await Seconds(delay);
     if (action)
@@ -43,7 +52,12 @@ Routine CallLater(double delay, std::function<void()> action) {
 
 } // namespace
 
-void PlatformConfig::Fields(JsonFields& fields) { fields("interstitial", interstitial)("min_version", min_version); }
+// The whole document is checked as it is read, so that nothing of one that is refused is ever applied.
+void PlatformConfig::Fields(JsonFields& fields) {
+    fields("interstitial", interstitial)("min_version", min_version);
+    fields.Require(interstitial >= 0, "interstitial", "the gap between ads is below 0 seconds");
+    fields.Require(IsVersion(min_version), "min_version", "it is not three numbers between points");
+}
 
 Global::Global() : firstStartDateTime_(Utils::PrefsGetDateTimeFn(Settings::PLAYER_PREFS_FIRST_START_DATETIME, Now)) {
     PostponeAds();
@@ -104,8 +118,9 @@ void Global::OnRemoteConfig(const WebResponse& response) {
 }
 
 void Global::ApplyConfig(PlatformConfig config) {
+    const bool isOutdated = parseVersion(config.min_version) > parseVersion(BuildInfo::version());
     SetPlatformConfig(std::move(config));
-    if (parseVersion(platformConfig_.min_version) > parseVersion(BuildInfo::version()))
+    if (isOutdated)
         UpdateRequired();
     Settings::Instance().INTERSTITIAL_ADS_PERIOD_SECONDS = static_cast<float>(platformConfig_.interstitial);
     PostponeAds();

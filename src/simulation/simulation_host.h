@@ -25,7 +25,7 @@ public:
     /// Takes each snapshot, in the tick that made it.
     virtual void SetPlayerSave(PlayerSave save) = 0;
 
-    /// Called once, before a session leaves out anything of its save that the design cannot place.
+    /// Called once, before a session changes a number of its save or leaves out anything that the design cannot place.
     virtual void KeepCopyOfSave() = 0;
 
     /// The oldest product that was bought and is not granted yet.

@@ -1,4 +1,5 @@
 #include "base/build_info.h"
+#include "base/json.h"
 #include "engine/time/routines.h"
 #include "services/services_fixture.h"
 
@@ -50,16 +51,21 @@ TEST_F(GlobalTest, ARemoteConfigurationOfTheWrongShapeIsOneLoggedError) {
                                   R"({"google": {"interstitial": 1e300}})",
                                   R"({"google": {"interstitial": 99999999999}})",
                                   R"({"google": {"interstitial": 5, "min_version": "1.2"}})",
-                                  R"({"google": {"min_version": "2147483647.2147483647.1"}})"};
+                                  R"({"google": {"min_version": "2147483647.2147483647.1"}})",
+                                  R"(  {"google":{"interstitial":-5}})",
+                                  R"({"google": {"interstitial": 60}, "ios": {"interstitial": -1}})",
+                                  R"({"google": {"interstitial": 60}, "ios": {"min_version": "next"}})"};
+    LoadConfig(R"({"google": {"interstitial": 240, "min_version": "0.0.1"}})");
     for (const std::string& document : documents) {
         LoadConfig(document);
         EXPECT_THAT(log.failures(), ElementsAre(StartsWith("can't parse config "))) << document.substr(0, 80);
         EXPECT_EQ(period(), 240);
+        EXPECT_EQ(ToJson(Global::Instance().platformConfig()), R"({"interstitial":240,"min_version":"0.0.1"})");
     }
 }
 
 TEST_F(GlobalTest, TheMostExtremePeriodsOverflowNothing) {
-    for (const int seconds : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    for (const int seconds : {std::numeric_limits<int>::max(), 0}) {
         LoadConfig(fmt::format(R"({{"google": {{"interstitial": {}}}}})", seconds));
         Global::Instance().showAds();
         EXPECT_EQ(period(), static_cast<float>(seconds));

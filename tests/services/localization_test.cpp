@@ -88,6 +88,22 @@ TEST_F(LocalizationTest, ABrokenFormatIsLoggedAndShowsItsKey) {
     EXPECT_THAT(log.failures(), ElementsAre(StartsWith("Key: Upgrade.Level\nLocalized: Level {1}\n")));
 }
 
+// Such a text would cost more memory than it could ever show.
+TEST_F(LocalizationTest, AWidthOrPrecisionBeyondALineIsABrokenFormat) {
+    const auto key = "Building.Ship.Description";
+    for (const char* text : {"{:2000000000}", "{0:>2000000000}", "{:*^101}", "{0:}<999}", "{1:0999}", "{:.2000000000}",
+                             "{1:{1}}", "{{:9}} {0:.{1}}"}) {
+        UseTexts({{key, text}});
+        log.Clear();
+        EXPECT_TRUE(L::GetBuildingDescription(BuildingType::Ship, "", {1, 0}, 2'000'000'000) == key) << text;
+        EXPECT_THAT(log.failures(), ElementsAre(StartsWith("Key: Building.Ship.Description\n"))) << text;
+    }
+
+    UseTexts({{key, "{{:5000}} {0:*>6} {0:.1} {1:0100}|"}});
+    EXPECT_EQ(L::GetBuildingDescription(BuildingType::Ship, "", {1, 0}, 7),
+              "{:5000} **1.00 1 " + std::string(99, '0') + "7|");
+}
+
 TEST_F(LocalizationTest, TheOfficesPercentageStaysAMultipleOfFive) {
     UseTexts({{"Bank2.CurrentOfficesUpgrades", "{0}"}});
     float multiplier = 1;

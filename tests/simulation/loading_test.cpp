@@ -144,6 +144,96 @@ TEST_F(Loading, WhatTheDesignCannotPlaceIsSkippedOnceACopyIsKept) {
     }
 }
 
+TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
+    const auto upgradeLevel = [&] { return logic->GetUpgradeLevel(*db().upgrades.FindUpgrade("Plant.Production")); };
+    const auto production = [&] { return logic->GetBuildingProto("Plant").production.ToDouble(); };
+    constexpr Point HIT{3, 5}, GONE{4, 5}, WORKED{5, 5};
+    const auto damage = [&](Point cell) { return Settings::OBSTACLE_HP - HitPoints(cell); };
+    const auto savedDamage = [](const PlayerSave& saved, Point cell) {
+        const ObstacleSave* obstacle = saved.map.stations.at(0).GetObstacleAt(cell);
+        return obstacle ? obstacle->damage : 0;
+    };
+    struct Number {
+        std::string line; ///< Empty where the save's number is played as it is.
+        std::function<double()> played;
+        std::function<double(const PlayerSave&)> written;
+        double held;
+    };
+    const std::pair<std::string, std::vector<Number>> saves[] = {
+        {R"({"inventory":{"tools":[{"type":2,"count":-50}]},"map":{"id":-7,"stations":[{}],)"
+         R"("upgrades":[{"id":"Plant.Production","level":-40}]},"tutorial":{"stage":-5}})",
+         {{"map.id from -7 to 0: the ascensions are counted from 0", [&] { return game().ascension().value; },
+           [](auto& s) { return s.map.id; }, 0},
+          {"map.upgrades[0].level from -40 to 0", upgradeLevel, [](auto& s) { return s.map.upgrades.at(0).level; }, 0},
+          {"", production, [](auto&) { return 6; }, 6},
+          {"inventory.tools[0].count from -50 to 0: a count is never below 0", [&] { return logic->DemolisherCount(); },
+           [](auto& s) { return s.inventory.tools.at(0).count; }, 0},
+          {"tutorial.stage from -5 to 0: the stages are counted from 0", [&] { return game().tutorial().stage; },
+           [](auto& s) { return s.tutorial.stage; }, 0}}},
+        {R"({"map":{"stations":[{}],"upgrades":[{"id":"Plant.Production","level":2000}]}})",
+         {{"map.upgrades[0].level from 2000 to 3", upgradeLevel, [](auto& s) { return s.map.upgrades.at(0).level; }, 3},
+          {"", production, [](auto&) { return 6 * 8; }, 6 * 8}}},
+        {R"({"economic":{"premiumLevel":6},"map":{"stations":[{}]}})",
+         {{"economic.premiumLevel from 6 to 3", [&] { return logic->PremiumLevel(); },
+           [](auto& s) { return s.economic.premiumLevel; }, 3}}},
+        {R"({"economic":{"money":{"m":-5},"moneyProductionMultiplier":-2,"buildingsBoostMultiplier":-3,)"
+         R"("buildingsBoostExpireTime":100,"energy":{"m":-9}},"map":{"stations":[{}]}})",
+         {{"economic.moneyProductionMultiplier from -2 to 1", [&] { return logic->GetMoneyMultiplier(); },
+           [](auto& s) { return s.economic.moneyProductionMultiplier; }, 1},
+          {"economic.buildingsBoostMultiplier from -3 to 1",
+           [&] { return logic->GetBuildingsBoostEntity().buildingsBoost().multiplier; },
+           [](auto& s) { return s.economic.buildingsBoostMultiplier; }, 1},
+          // The balances are the resume's to mend.
+          {"", [&] { return money().ToDouble(); }, [](auto& s) { return s.economic.money.ToDouble(); }, -5},
+          {"", [&] { return logic->GetPlayerEnergy().ToDouble(); },
+           [](auto& s) { return s.economic.energy.ToDouble(); }, -9}}},
+        {R"({"economic":{"moneyProductionMultiplierUnlockTime":99999,"buildingsBoostMultiplier":50,)"
+         R"("buildingsBoostExpireTime":99999},"map":{"stations":[{"modifiedObstacles":[)"
+         R"({"pos":{"x":3,"y":5},"damage":-3},{"pos":{"x":4,"y":5},"damage":9}]}],)"
+         R"("buildings":[{"buildingId":"Base","l":[{"p":{"x":0,"y":0}}]}],"engineers":[{"p":{"x":5,"y":5},"t":99999}]},)"
+         R"("proto":{"buildings":[{"buildingId":"Plant","upgradeLevel":-2}]}})",
+         {{"economic.moneyProductionMultiplierUnlockTime from 99999 to 240",
+           [&] { return TicksLeft(logic->GetMoneyMultiplierEntity()); },
+           [&](auto& s) { return s.economic.moneyProductionMultiplierUnlockTime + tick(); }, 240},
+          {"economic.buildingsBoostMultiplier from 50 to 11",
+           [&] { return logic->GetBuildingsBoostEntity().buildingsBoost().multiplier; },
+           [](auto& s) { return s.economic.buildingsBoostMultiplier; }, 11},
+          {"economic.buildingsBoostExpireTime from 99999 to 2400",
+           [&] { return TicksLeft(logic->GetBuildingsBoostEntity()); },
+           [&](auto& s) { return s.economic.buildingsBoostExpireTime + tick(); }, 2400},
+          {"map.stations[0].modifiedObstacles[0].damage from -3 to 0", [&] { return damage(HIT); },
+           [&](auto& s) { return savedDamage(s, HIT); }, 0},
+          {"map.stations[0].modifiedObstacles[1].damage from 9 to 4", [&] { return damage(GONE); },
+           [&](auto& s) { return savedDamage(s, GONE); }, 4},
+          {"map.engineers[0].t from 99999 to 1200", [&] { return TicksLeft(logic->GetObstacle(WORKED, false)); },
+           [&](auto& s) { return s.map.engineers.at(0).t + tick(); }, 1200},
+          {"proto.buildings[0].upgradeLevel from -2 to 1",
+           [&] { return logic->GetBuildingProto("Plant").visualUpgradeLevel; },
+           [](auto& s) { return s.proto.buildings.at(0).upgradeLevel; }, 1}}},
+    };
+    for (const auto& [text, numbers] : saves) {
+        SCOPED_TRACE(text);
+        save = FromJson<PlayerSave>(text, "save.json");
+        platform.files.contents = {{"save.json", text}};
+        log.Clear();
+        Start();
+        std::vector<testing::Matcher<const std::string&>> lines;
+        for (const Number& number : numbers) {
+            SCOPED_TRACE(number.line);
+            EXPECT_EQ(number.played(), number.held);
+            if (!number.line.empty())
+                lines.push_back(testing::HasSubstr("Changed the save's " + number.line));
+        }
+        EXPECT_THAT(log.failures(), testing::ElementsAreArray(lines));
+        EXPECT_EQ(platform.files.contents["save.json.bad"], text);
+
+        logic->addSaveGame();
+        const auto written = FromJson<PlayerSave>(platform.files.contents["save.json"], "save.json");
+        for (const Number& number : numbers)
+            EXPECT_EQ(number.written(written), number.held) << number.line;
+    }
+}
+
 TEST_F(Loading, AnEngineerWithoutAnObstacleIsReportedAndFree) {
     Owner reporter;
     std::vector<std::string> reports;

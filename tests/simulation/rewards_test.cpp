@@ -168,7 +168,7 @@ TEST_F(Rewards, ClearingAllObstaclesRecallsTheEngineersAndHoldsForNewStations) {
 TEST_F(Rewards, ATimeSkipCreditsTheRatesAndMovesTheTimers) {
     Put("Base", {{0, 0}});
     save.map.engineers = {{{3, 5}, 1000}};
-    save.economic.moneyProductionMultiplierUnlockTime = 8001;
+    save.economic.moneyProductionMultiplierUnlockTime = 240;
     Start();
     Skip(3600);
     EXPECT_THAT(economic().fastCalculate().moneyIncome, IsAmount(36'000));
@@ -176,7 +176,7 @@ TEST_F(Rewards, ATimeSkipCreditsTheRatesAndMovesTheTimers) {
     EXPECT_EQ(economic().fastCalculate().outTime, std::chrono::hours(1));
     EXPECT_THAT(logic->GetPlayerEnergy(), IsAmount(200));
     EXPECT_EQ(TicksLeft(logic->GetObstacle({3, 5}, true)), 0);
-    EXPECT_EQ(TicksLeft(logic->GetMoneyMultiplierEntity()), 800);
+    EXPECT_EQ(TicksLeft(logic->GetMoneyMultiplierEntity()), 0);
     EXPECT_EQ(TicksLeft(At({2, 4})), LONG - 1);
     EXPECT_EQ(savesWritten(), 0);
 }

@@ -2,7 +2,11 @@
 
 #include "engine/assets/atlas_index.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace corvanta {
 namespace {
@@ -13,6 +17,29 @@ Insets ParseInsets(std::string_view text) {
     Insets insets;
     stream >> insets.left >> insets.top >> insets.right >> insets.bottom;
     return insets;
+}
+
+/// Reckoned wide, so that no number of a broken index overflows the sum.
+bool Within(std::int64_t start, std::int64_t length, double extent) {
+    return start >= 0 && length >= 0 && static_cast<double>(start + length) <= extent;
+}
+
+/// The texels of a picture before it was trimmed, as many as an index can count.
+double Texels(float size, float density) {
+    return std::min(std::ceil(double{size} * density), double{std::numeric_limits<int>::max()});
+}
+
+/// The stored texels lie on their page, and within the picture that they were trimmed from. So the sums that place
+/// them are all within an int.
+void Check(const AtlasIndex::Entry& entry, const AtlasIndex::Page& page, const std::filesystem::path& index) {
+    const bool isOnPage =
+        Within(entry.x, entry.storedWidth, page.width) && Within(entry.y, entry.storedHeight, page.height);
+    const bool isInPicture = entry.density > 0 &&
+                             Within(entry.trimX, entry.storedWidth, Texels(entry.width, entry.density)) &&
+                             Within(entry.trimY, entry.storedHeight, Texels(entry.height, entry.density));
+    if (!isOnPage || !isInPicture)
+        throw std::runtime_error(fmt::format("{}: the sprite \"{}\" lies beyond its {}", index.string(), entry.address,
+                                             isOnPage ? "picture" : "page"));
 }
 
 Sprite ToSprite(const AtlasIndex::Entry& entry, const AtlasIndex::Page& page) {
@@ -46,7 +73,9 @@ Atlas::Atlas(const std::filesystem::path& index) {
 
     Sprite* whole = nullptr;
     for (const AtlasIndex::Entry& entry : read.sprites) {
-        Sprite& sprite = sprites_.emplace_back(ToSprite(entry, read.pages.at(entry.page)));
+        const AtlasIndex::Page& page = read.pages.at(entry.page);
+        Check(entry, page, index);
+        Sprite& sprite = sprites_.emplace_back(ToSprite(entry, page));
         sprite.levels = pages_.at(entry.page);
         if (whole != nullptr && entry.address.find('#') != std::string::npos)
             whole->parts.push_back(&sprite);

@@ -9,6 +9,7 @@
 #include "simulation/game_keeper.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace corvanta {
@@ -16,10 +17,54 @@ namespace {
 
 constexpr auto LANGUAGE_PREFERENCE = "lang";
 
+/// More characters than any line of the game shows. A text that pads or cuts to more would only cost memory, up to
+/// gigabytes.
+constexpr int LONGEST_LINE = 100;
+
+/// The bytes of the character that a field's options start with: a fill may be any, even a brace.
+std::size_t FirstCharacterBytes(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+/// Refuses a width or precision beyond a line, and one that an argument gives, which cannot be known here. The options
+/// are read as the formatting reads them: after an optional fill and alignment come flags, width and precision.
+void CheckWidths(std::string_view format) {
+    constexpr std::string_view ALIGNMENTS = "<>^";
+    for (std::size_t at = format.find('{'); at != std::string_view::npos; at = format.find('{', at)) {
+        if (format.substr(at, 2) == "{{") {
+            at += 2;
+            continue;
+        }
+        at = format.find_first_of(":}", at + 1);
+        if (at == std::string_view::npos || format[at] == '}')
+            continue;
+        std::string_view options = format.substr(at + 1);
+        const std::size_t fill = FirstCharacterBytes(options);
+        if (options.size() > fill && ALIGNMENTS.find(options[fill]) != std::string_view::npos)
+            options.remove_prefix(fill + 1);
+        else if (!options.empty() && ALIGNMENTS.find(options[0]) != std::string_view::npos)
+            options.remove_prefix(1);
+        options = options.substr(0, options.find_first_of("{}"));
+        at = static_cast<std::size_t>(options.data() + options.size() - format.data());
+        if (format.substr(at, 1) == "{")
+            throw fmt::format_error("a width or precision is taken from an argument");
+
+        int number = 0;
+        for (const char c : options) {
+            number =
+                std::isdigit(static_cast<unsigned char>(c)) ? std::min(number * 10 + (c - '0'), LONGEST_LINE + 1) : 0;
+            if (number > LONGEST_LINE)
+                throw fmt::format_error(fmt::format("a width or precision is beyond {} characters", LONGEST_LINE));
+        }
+    }
+}
+
 template <class... Args>
 std::string Format(const std::string& key, const Args&... args) {
     const std::string localized = Localization::Localize(key);
     try {
+        CheckWidths(localized);
         return fmt::format(fmt::runtime(localized), args...);
     } catch (const fmt::format_error& error) {
         Log::Error("Key: {}\nLocalized: {}\n{}", key, localized, error.what());

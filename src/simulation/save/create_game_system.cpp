@@ -1,6 +1,7 @@
 #include "simulation/save/create_game_system.h"
 
 #include "base/log.h"
+#include "simulation/save/save_ranges.h"
 #include "simulation/simulation_host.h"
 #include "simulation/world/lookups.h"
 
@@ -24,6 +25,9 @@ std::string_view WhyNotPlaced(Footing footing) {
 } // namespace
 
 void CreateGameSystem::Initialize() {
+    for (const HeldNumber& held : HoldToRanges(save_, db_))
+        Report(fmt::format("Changed the save's {} from {} to {}: {}", held.number, held.was, held.now, held.reason));
+
     const MapSave& map = save_.map;
     game_.SetCurrentTick(0);
     game_.SetAscension(map.id);
@@ -145,9 +149,13 @@ void CreateGameSystem::SendEngineer(const EngineersSave& engineer) {
 }
 
 void CreateGameSystem::Skip(const std::string& entry, std::string_view reason) {
+    Report(fmt::format("Skipped the save's {}: {}", entry, reason));
+}
+
+void CreateGameSystem::Report(const std::string& change) {
     if (!std::exchange(isCopyKept_, true))
         host_.KeepCopyOfSave();
-    Log::Error("Skipped the save's {}: {}", entry, reason);
+    Log::Error("{}", change);
 }
 
 } // namespace corvanta

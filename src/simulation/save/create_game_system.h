@@ -1,5 +1,6 @@
 // Builds a session's world from its save, once, before the first tick. A save may be older than the design or edited
-// by hand, so whatever cannot be placed is skipped with an error, after the host was asked to keep a copy.
+// by hand, so a number outside its range is held to it, and whatever cannot be placed is skipped, each with an error,
+// after the host was asked to keep a copy.
 #pragma once
 
 #include "ecs/systems.h"
@@ -23,6 +24,7 @@ private:
     void CreateBuilding(const BuildingPackSave& pack);
     void SendEngineer(const EngineersSave& engineer);
     void Skip(const std::string& entry, std::string_view reason);
+    void Report(const std::string& change);
 
     PlayerSave save_;
     bool isCopyKept_ = false;

@@ -4,8 +4,10 @@
 
 namespace corvanta {
 
-SaveGameSystem::SaveGameSystem(Contexts& contexts, int ascensions)
-    : ReactiveSystem(contexts.game().GetGroup(GameMatcher::SaveGame)), contexts_(contexts), ascensions_(ascensions) {}
+SaveGameSystem::SaveGameSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game().GetGroup(GameMatcher::SaveGame)), contexts_(contexts) {}
+
+void SaveGameSystem::Initialize() { ascensions_ = contexts_.game().ascension().value; }
 
 void SaveGameSystem::Execute(std::span<const GameEntity> requests) {
     PlayerSave save = SaveGameService::Snapshot(contexts_);

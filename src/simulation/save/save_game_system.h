@@ -13,9 +13,10 @@ namespace corvanta {
 
 class SaveGameSystem final : public ReactiveSystem<GameEntity> {
 public:
-    /// `ascensions` is the count of the save that the world is built from.
-    SaveGameSystem(Contexts& contexts, int ascensions);
+    explicit SaveGameSystem(Contexts& contexts);
 
+    /// Takes the count that the world was built for; the world is built first.
+    void Initialize() override;
     void Cleanup() override;
 
 private:
@@ -23,7 +24,7 @@ private:
     void Execute(std::span<const GameEntity> requests) override;
 
     Contexts& contexts_;
-    int ascensions_;
+    int ascensions_ = 0;
 };
 
 } // namespace corvanta

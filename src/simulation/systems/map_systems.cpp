@@ -16,7 +16,7 @@ MapSystems::MapSystems(const SessionAccess& session, const PlayerSave& save) {
     Add<PlayerInputSystems>(session);
     Add<CreateGameSystem>(session, save);
     Add<EconomicSystems>(session);
-    Add<SaveGameSystem>(session.contexts(), save.map.id);
+    Add<SaveGameSystem>(session.contexts());
     Add<GameEventSystems>(session.contexts());
     Add<EconomicEventSystems>(session.contexts());
 }

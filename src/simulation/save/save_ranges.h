@@ -1,0 +1,27 @@
+// The range that a game keeps each number of its save in. A save that was edited by hand, or spoilt, can hold any
+// number; a session holds each one to its range before it is played, so that nothing outside it is played or written
+// back. The balances are left as they are: a negative one is mended when the game resumes.
+#pragma once
+
+#include "data/design/static_database.h"
+#include "data/player_save.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvanta {
+
+/// A number that was outside its range, and the nearest one inside it that took its place.
+struct HeldNumber {
+    std::string number; ///< Its member in the save file: "map.upgrades[0].level".
+    double was = 0;
+    double now = 0;
+    std::string_view reason;
+};
+
+/// Changes what is out of range, and says what it changed. An entry that the design does not have is left alone: it
+/// is not played at all.
+std::vector<HeldNumber> HoldToRanges(PlayerSave& save, const StaticDatabase& db);
+
+} // namespace corvanta
