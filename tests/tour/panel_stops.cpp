@@ -23,6 +23,15 @@ TOUR_STOP(buildPanelHint) {
     guide.Tap("BottomBar/build");
 }
 
+// The stage of the engineers' base points at its entry, the last of the list, which says how many engineers it brings.
+TOUR_STOP(buildPanelEngineers) {
+    PlayerSave save = TourGuide::Researched(TourGuide::Veteran());
+    save.tutorial.stage = TourGuide::StageNamed("engineers_base");
+    guide.Play(save);
+    guide.Tap("BottomBar/build");
+    guide.ScrollIntoView("Panel/list/Engineers1");
+}
+
 TOUR_STOP(researchPanel) {
     guide.Play(TourGuide::Researched(TourGuide::Busy({2, 5}), 4));
     guide.Tap("BottomBar/research");
