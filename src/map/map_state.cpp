@@ -87,12 +87,11 @@ void MapState::OnEntered() {
     nextMoneyOfferTime_ = nextScienceOfferTime_ = Time::time() + Settings::FIRST_OFFER_DELAY_SECONDS;
     Ads::AddListener(*this);
     States::Instance().tutorial->Init(Logic().contexts(), TutorialDB::Of(*States::Instance().db()));
-    tutorial_.Init(*this);
     SafeZoneAnchor2::UpdateInstances();
     SoundManager::Instance().PlayMusicSequence();
     Logic().contexts().game().ascensionEntity().AddAscensionListener(this);
     Logic().Tick();
-    tutorial_.CheckTutorial(); // The first tick turns the camera to the stations, away from what a hint points at.
+    tutorial_.Init(*this); // After the first tick, which turns the camera to the stations: a hint turns it back.
     analyticsListener_.Init(Logic().contexts(), Logic());
     if (IStateLoader* loader = std::exchange(loader_, nullptr))
         loader->StateLoaded();
@@ -115,6 +114,7 @@ void MapState::StartSession() {
     logic.Init(db, save);
     level_ = save.map.id;
     map_ = *db.maps.FindLastLevelData(level_);
+    glidedStage_.reset();
     gameListener_ = logic.CreateGameListener();
     gameListener_.AddAnySuperShipActiveListener(this);
     states.tutorial = std::make_unique<Tutor>();
