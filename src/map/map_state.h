@@ -29,7 +29,7 @@ class MapState final : public GameState<MapUI>,
 public:
     using GameState::GameState;
 
-    /// The current profile must have the save's level, and a template for its first station.
+    /// The keeper's answer for the current save.
     std::optional<std::string> WhyCannotEnter() const override;
 
     void Exit() override;
