@@ -18,7 +18,6 @@
 #include "services/sound_manager.h"
 #include "services/store/purchases_manager.h"
 #include "simulation/map_logic.h"
-#include "simulation/save/save_files.h"
 #include "tutorial/tutor.h"
 #include "tutorial/tutorial_db.h"
 #include "ui/hud/right_panel_ui.h"
@@ -54,23 +53,7 @@ void MapUI::Hide() {
 
 // ---- The session
 
-// Read as StartSession will read it, but without making a new game: asking changes nothing.
-std::optional<std::string> MapState::WhyCannotEnter() const {
-    States& states = States::Instance();
-    const StaticDatabase& db = *states.db();
-    std::optional<PlayerSave> file;
-    const PlayerSave* save = states.getLastSave();
-    if (!save && (file = SaveFiles::Peek(states.SAVE_PATH())))
-        save = &*file;
-
-    const LevelData* level = db.maps.FindLastLevelData(save ? save->map.id : 0);
-    if (!level)
-        return fmt::format("The profile \"{}\" has no level to play", db.name);
-    const StationInfo* first = level->GetStation(0);
-    if (StationInfo::IsNullOrEmpty(first) || !db.templates.FindTemplate(first->templateId))
-        return fmt::format("The level \"{}\" has no station 0 with a template", level->name);
-    return std::nullopt;
-}
+std::optional<std::string> MapState::WhyCannotEnter() const { return States::Instance().WhyCannotPlay(); }
 
 // The session begins from the save, so the map is not entered before the save is held.
 void MapState::SwitchToMap(IStateLoader* loader) {
@@ -87,12 +70,11 @@ void MapState::OnEntered() {
     nextMoneyOfferTime_ = nextScienceOfferTime_ = Time::time() + Settings::FIRST_OFFER_DELAY_SECONDS;
     Ads::AddListener(*this);
     States::Instance().tutorial->Init(Logic().contexts(), TutorialDB::Of(*States::Instance().db()));
-    tutorial_.Init(*this);
     SafeZoneAnchor2::UpdateInstances();
     SoundManager::Instance().PlayMusicSequence();
     Logic().contexts().game().ascensionEntity().AddAscensionListener(this);
     Logic().Tick();
-    tutorial_.CheckTutorial(); // The first tick turns the camera to the stations, away from what a hint points at.
+    tutorial_.Init(*this); // After the first tick, which turns the camera to the stations: a hint turns it back.
     analyticsListener_.Init(Logic().contexts(), Logic());
     if (IStateLoader* loader = std::exchange(loader_, nullptr))
         loader->StateLoaded();
@@ -115,6 +97,7 @@ void MapState::StartSession() {
     logic.Init(db, save);
     level_ = logic.contexts().game().ascension().value;
     map_ = *db.maps.FindLastLevelData(level_);
+    glidedStage_.reset();
     gameListener_ = logic.CreateGameListener();
     gameListener_.AddAnySuperShipActiveListener(this);
     states.tutorial = std::make_unique<Tutor>();

@@ -29,7 +29,7 @@ class MapState final : public GameState<MapUI>,
 public:
     using GameState::GameState;
 
-    /// The current profile must have the save's level, and a template for its first station.
+    /// The keeper's answer for the current save.
     std::optional<std::string> WhyCannotEnter() const override;
 
     void Exit() override;
@@ -92,6 +92,9 @@ private:
     /// Only a hint that is shown glides the camera: a hidden one is hidden because a screen has come over the map,
     /// whose own place the camera keeps, or because its step is over.
     void PointAtNearest(Search search, bool show);
+    /// Once a stage, and so neither when the hint is shown afresh nor when its stage starts over: the player may have
+    /// moved the camera since.
+    void GlideToHint(Vec2 target);
 
     IStateLoader* loader_ = nullptr;
     int level_ = 0; ///< The ascension count at entry.
@@ -100,6 +103,7 @@ private:
     ScopedEntity<GameEntity> gameListener_;
     AnalyticsListener analyticsListener_;
     TutorialState tutorial_;
+    std::optional<int> glidedStage_; ///< Of this session.
 
     // In game time. They carry over from one session to the next.
     double nextSuperShipSpawnTime_ = 0;

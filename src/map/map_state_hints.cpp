@@ -3,6 +3,7 @@
 #include "map/world/map_view.h"
 #include "map/world/map_world.h"
 #include "simulation/map_logic.h"
+#include "tutorial/tutor.h"
 #include "tutorial/tutorial_db.h"
 #include "ui/hud/shared_top_ui.h"
 #include "ui/hud/shared_ui.h"
@@ -65,7 +66,7 @@ void MapState::SetTutorialBuyStation(Text imageRef, Text captionKey, Text window
     world.fieldTutorialArrow.SetActive(show);
     world.fieldTutorialArrow.SetWorldPosition(station);
     if (show)
-        world.cameraControl.FocusAt(station.x, station.y, GLIDE_SECONDS);
+        GlideToHint(station);
     SharedUI::Instance().tutorialArrow().SetActive(false);
     ShowMessage(imageRef, captionKey, windowKey, show);
 }
@@ -87,7 +88,13 @@ void MapState::PointAtNearest(Search search, bool show) {
         return;
     world.fieldTutorialArrow.SetWorldPosition(MapUtils::CoordsToVector(place));
     if (show)
-        world.cameraControl.FocusAt(place, GLIDE_SECONDS);
+        GlideToHint(MapUtils::CoordsToVector(place));
+}
+
+void MapState::GlideToHint(Vec2 target) {
+    const Tutorial::Sequence* sequence = Tutor::Instance().sequence();
+    if (const int stage = sequence ? sequence->stage : -1; std::exchange(glidedStage_, stage) != stage)
+        window().world().cameraControl.FocusAt(target.x, target.y, GLIDE_SECONDS);
 }
 
 } // namespace corvanta

@@ -2,10 +2,13 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "data/design/static_database.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "simulation/map_logic.h"
 #include "simulation/save/new_game.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -103,5 +106,60 @@ void GameKeeper::EndSession() {
 }
 
 void GameKeeper::FreeEndedSessions() { endedSessions_.clear(); }
+
+// ---- Into the map
+
+std::optional<std::string> GameKeeper::WhyCannotPlay(const PlayerSave& save) const {
+    if (!db_)
+        return "No design profile is loaded yet";
+    const LevelData* level = db_->maps.FindLastLevelData(save.map.id);
+    if (!level)
+        return fmt::format("The profile \"{}\" has no level to play", db_->name);
+    const StationInfo* first = level->GetStation(0);
+    if (StationInfo::IsNullOrEmpty(first) || !db_->templates.FindTemplate(first->templateId))
+        return fmt::format("The level \"{}\" has no station 0 with a template", level->name);
+    return std::nullopt;
+}
+
+// Read as Save will read it, but without making a new game: asking changes nothing.
+std::optional<std::string> GameKeeper::WhyCannotPlay() const {
+    if (save_)
+        return WhyCannotPlay(*save_);
+    const std::optional<PlayerSave> file = SaveFiles::Peek(savePath_);
+    return WhyCannotPlay(file ? *file : CreateNewGame(false));
+}
+
+std::optional<std::string> GameKeeper::Play(PlayerSave save) {
+    if (std::optional<std::string> why = WhyCannotPlay(save))
+        return Refuse(std::move(*why));
+    SetPlayerSave(std::move(save));
+    EnterMap();
+    return std::nullopt;
+}
+
+// The file is asked about as it stands, and read in earnest only once the answer is yes: a broken one is then set
+// aside, as at a start.
+std::optional<std::string> GameKeeper::PlayFile(const std::string& name) {
+    if (!Files::IsPlainName(name))
+        return Refuse(fmt::format("\"{}\" is not a name for a save file", name));
+    const std::optional<PlayerSave> file = SaveFiles::Peek(name);
+    if (std::optional<std::string> why = WhyCannotPlay(file ? *file : CreateNewGame(false)))
+        return Refuse(std::move(*why));
+    if (logic_)
+        logic_->addSaveGame();
+    std::optional<PlayerSave> loaded = files_.Load(name);
+    savePath_ = name;
+    if (loaded)
+        save_ = std::move(loaded);
+    else
+        SetPlayerSave(CreateNewGame(false));
+    EnterMap();
+    return std::nullopt;
+}
+
+std::optional<std::string> GameKeeper::Refuse(std::string why) const {
+    Log::Warning("The game cannot be played: {}", why);
+    return why;
+}
 
 } // namespace corvanta

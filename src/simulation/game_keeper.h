@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace corvanta {
 
@@ -76,6 +77,24 @@ public:
 
     void KeepCopyOfSave() final { files_.KeepCopy(savePath_); }
 
+    // ---- Into the map: every way in asks first, and writes only what can be played
+
+    /// Why the save cannot be played on the profile in use, or nothing when it can. Before a profile is loaded no save
+    /// can be played.
+    std::optional<std::string> WhyCannotPlay(const PlayerSave& save) const;
+
+    /// The same for the save that the map would begin from: the one held, or else the file's, or else a new game. The
+    /// file is read without being touched, and nothing is made.
+    std::optional<std::string> WhyCannotPlay() const;
+
+    /// Makes the save current, writes it and enters the map, if it can be played. Otherwise logs why, changes nothing
+    /// and returns the reason.
+    std::optional<std::string> Play(PlayerSave save);
+
+    /// The same for the game in another save file, or a new one when that cannot be read: the running game is saved
+    /// first, and the file becomes the one in use.
+    std::optional<std::string> PlayFile(const std::string& name);
+
     // ---- The session
 
     /// Null outside a session.
@@ -99,7 +118,12 @@ protected:
 
     virtual void UploadDatabase(const std::string& json) = 0;
 
+    /// Switches to the map, which begins a session from the current save.
+    virtual void EnterMap() = 0;
+
 private:
+    std::optional<std::string> Refuse(std::string why) const;
+
     void SetDb(const StaticDatabase* profile);
 
     Profiles profiles_;

@@ -19,13 +19,11 @@ void Sequence::Prepare(Contexts& contexts, IConditionTutor& tutor) {
 
 void Sequence::Start(Contexts& contexts, IConditionTutor& conditionTutor, IStepTutor& stepTutor) {
     state = SequenceState::Active;
-    Analytics::TutorialStart(data->description);
     data->Start(contexts, conditionTutor);
     GetCurrentStep().GetValue().Start(contexts, stepTutor);
 }
 
 void Sequence::NextStep(Contexts& contexts, IStepTutor& tutor) {
-    Analytics::TutorialStep(step, data->description);
     GetCurrentStep().GetValue().End(contexts);
     ++step;
     if (!IsCompleted())

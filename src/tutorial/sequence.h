@@ -1,4 +1,5 @@
-// One run through a stage: waiting for its start, then walking its steps. It reports its progress to analytics.
+// One run through a stage: waiting for its start, then walking its steps. It reports to analytics how the run ends; the
+// tutor reports its start and its steps.
 #pragma once
 
 #include "tutorial/tutor_interfaces.h"

@@ -58,8 +58,7 @@ void Tutor::CheckNextStageTriggers() {
 void Tutor::NextStep() {
     Sequence& sequence = sequence_.value();
     Log(fmt::format("Next step {}/{}", sequence.stage, sequence.step));
-    Analytics::Custom("tutorial", "step",
-                      std::to_string((sequence.stage + 1) * STEP_NUMBERS_PER_STAGE + sequence.step));
+    ReportStep(sequence);
     sequence.NextStep(*contexts_, *this);
     CheckNextStageTriggers();
     OnTutorialUpdate();
@@ -106,6 +105,7 @@ void Tutor::PrepareNextSequence(TutorialStageData& data, int stage) {
 }
 
 void Tutor::StartSequence(Sequence& sequence) {
+    ReportStart(sequence);
     sequence.Start(*contexts_, *this, *this);
     LogSequence("start");
     OnTutorialUpdate();
@@ -146,6 +146,19 @@ bool Tutor::CheckTriggers(const TriggerDisjunction& triggersDisjunction, bool de
 bool Tutor::CheckTriggersConjunction(const TriggerConjunction& conjunction) const {
     return std::ranges::all_of(conjunction.GetTriggers(),
                                [this](const Condition* condition) { return condition->Check(*contexts_); });
+}
+
+void Tutor::ReportStart(const Sequence& sequence) {
+    if (reported_.emplace(sequence.stage, -1).second)
+        Analytics::TutorialStart(sequence.data->description);
+}
+
+void Tutor::ReportStep(const Sequence& sequence) {
+    if (!reported_.emplace(sequence.stage, sequence.step).second)
+        return;
+    Analytics::Custom("tutorial", "step",
+                      std::to_string((sequence.stage + 1) * STEP_NUMBERS_PER_STAGE + sequence.step));
+    Analytics::TutorialStep(sequence.step, sequence.data->description);
 }
 
 void Tutor::Log(std::string_view log) const {

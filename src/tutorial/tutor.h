@@ -9,6 +9,7 @@
 #include "tutorial/sequence.h"
 
 #include <optional>
+#include <set>
 
 namespace corvanta {
 
@@ -64,10 +65,16 @@ private:
     bool CheckTriggers(const TriggerDisjunction& triggersDisjunction, bool defaultValue) const;
     bool CheckTriggersConjunction(const TriggerConjunction& conjunction) const;
 
+    /// A cancelled stage that starts over walks the same steps again: its start and each step are reported the first
+    /// time only.
+    void ReportStart(const Sequence& sequence);
+    void ReportStep(const Sequence& sequence);
+
     void Log(std::string_view log) const;
     void LogSequence(std::string_view moment) const;
 
     std::optional<Sequence> sequence_;
+    std::set<std::pair<int, int>> reported_; ///< Stages and steps; the step -1 is the stage's start.
     Contexts* contexts_ = nullptr;
     TutorialDB* stages_ = nullptr;
     std::string logColor_ = "orange";

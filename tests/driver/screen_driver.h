@@ -51,6 +51,9 @@ public:
     void Tap(std::string_view path);
     void TapAt(Vec2 position);
 
+    /// Scrolls the list that holds the widget until its middle is in sight, as a player's swipe would.
+    void ScrollIntoView(std::string_view path);
+
     void Press(Vec2 position, int pointer = MOUSE_POINTER);
     void MoveTo(Vec2 position, int pointer = MOUSE_POINTER);
     void Release(Vec2 position, int pointer = MOUSE_POINTER);
@@ -70,7 +73,6 @@ public:
 
 private:
     void Post(Input::Message message);
-    void ScrollIntoView(std::string_view path);
 };
 
 } // namespace corvanta

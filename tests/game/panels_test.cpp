@@ -15,6 +15,8 @@
 #include "ui/states/map_screen.h"
 #include "ui/widgets/theme.h"
 
+#include <fmt/format.h>
+
 namespace corvanta {
 namespace {
 
@@ -153,6 +155,25 @@ TEST_F(PanelsTest, OnlyRowsInSightHaveViewsAndOneEngineersBaseIsEnough) {
     logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Engineers1"), {cell});
     Tap("BottomBar/build");
     EXPECT_THAT(Entries(), testing::Not(testing::Contains("Engineers1")));
+}
+
+// The badge of the engineers' base counts the heads that it brings, bigger crews too.
+TEST_F(PanelsTest, TheEngineersBaseSaysHowManyItBrings) {
+    for (const int levels : {0, 2}) {
+        PlayerSave save = Researched(ALL);
+        if (levels > 0)
+            save.map.upgrades.push_back({"Engineers1.Production", levels});
+        EnterMap(save);
+        Tap("BottomBar/build");
+        Wait(Theme::OPEN_SECONDS);
+        ScrollIntoView("Engineers1");
+        const std::string badge = TextOf("Engineers1/badge");
+
+        Point cell;
+        ASSERT_TRUE(logic().FindPlaceForBuilding({}, "Engineers1", cell, false));
+        logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Engineers1"), {cell});
+        EXPECT_EQ(badge, fmt::format("+{}", logic().GetMaxEngineers())) << levels;
+    }
 }
 
 TEST_F(PanelsTest, AResearchOpensTheNextTierAndEachFollowsItsOwnCurrency) {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/world/camera.h"
-#include "game/game_test.h"
+#include "game/map/map_test.h"
 #include "map/map_state.h"
 #include "map/map_window.h"
 #include "map/world/map_world.h"
@@ -26,7 +26,7 @@ constexpr const char* SHOTS_FOLDER = "CORVANTA_TUTORIAL_SHOTS";
 
 constexpr float BOUNCE = 30;
 
-class TutorialTest : public GameTest {
+class TutorialTest : public MapTest {
 protected:
     /// What the robot asks for, as a place to touch.
     struct Pointer {
@@ -279,6 +279,33 @@ TEST_F(TutorialTest, WhatIsDoneEarlyOrInBetweenIsNoHindrance) {
     });
     EXPECT_FALSE(seenStages.contains("research_office") || seenStages.contains("save_for_research"));
     EXPECT_TRUE(isAllCleared);
+}
+
+// Every reactor that refuels itself counts as a refill, and the stage goes back to wait for a ship that still waits: so
+// it starts over and over. Its hint brings the camera to the ship once, and then leaves it where the player puts it.
+TEST_F(TutorialTest, TheRefuelHintBringsTheCameraToTheShipOnce) {
+    constexpr Point SHIP{19, 18};
+    PlayerSave save = With(Veteran({1, 4}), "Ship1", {SHIP}, 0);
+    for (int reactor = 0; reactor < 6; ++reactor)
+        save = With(save, "Energy1", {{16 + reactor, 20}}, 2 + 20 * reactor);
+    save.map.researches.push_back({"Energy1.Refill"});
+    save.tutorial.stage = StageNamed("refuel_ship");
+    Play(save);
+    ASSERT_EQ(stageName(), "refuel_ship");
+    EXPECT_EQ(camera().GetCameraPosition(), SHIP);
+
+    Drag({540, 700}, {540, 1100});
+    const Point left = camera().GetCameraPosition();
+    ASSERT_NE(left, SHIP);
+    const std::string refuelStep = fmt::format("tutorial step-{}", (stage() + 1) * 100);
+    int secondsElsewhere = 0;
+    for (int second = 0; second < 180; ++second) {
+        Wait(1, 0.25);
+        secondsElsewhere += camera().GetCameraPosition() != left;
+    }
+    EXPECT_EQ(secondsElsewhere, 0);
+    EXPECT_EQ(stageName(), "refuel_ship");
+    EXPECT_EQ(log.Count(refuelStep), 1);
 }
 
 TEST_F(TutorialTest, AResetOfProgressStartsItOver) {

@@ -35,6 +35,7 @@ private:
     void ShowDiskFull() override { ++diskFullDialogs; }
     void ShowDiskUnreadable(std::function<void()> retry) override { retryRead = std::move(retry); }
     void UploadDatabase(const std::string& json) override { uploadedDatabase = json; }
+    void EnterMap() override {}
 };
 
 } // namespace corvanta

@@ -34,6 +34,15 @@ TOUR_STOP(ratingOverTab) {
     guide.settleSeconds = 2;
 }
 
+// The stage of the engineers' base points at its entry, the last of the list, which says how many engineers it brings.
+TOUR_STOP(buildPanelEngineers) {
+    PlayerSave save = TourGuide::Researched(TourGuide::Veteran());
+    save.tutorial.stage = TourGuide::StageNamed("engineers_base");
+    guide.Play(save);
+    guide.Tap("BottomBar/build");
+    guide.ScrollIntoView("Panel/list/Engineers1");
+}
+
 TOUR_STOP(researchPanel) {
     guide.Play(TourGuide::Researched(TourGuide::Busy({2, 5}), 4));
     guide.Tap("BottomBar/research");

@@ -68,6 +68,21 @@ TOUR_STOP(obstacleWithEngineer) {
     guide.Open(ROCK);
 }
 
+// The tutorial's arrow points at the way to take, clear of the health gauge and the description.
+TOUR_STOP(obstacleHintEngineer) {
+    PlayerSave save = TourGuide::With(TourGuide::Veteran(), "Engineers1", {HERE});
+    save.tutorial.stage = TourGuide::StageNamed("send_engineer");
+    guide.Play(save);
+    guide.Open(ROCK);
+}
+
+TOUR_STOP(obstacleHintTool) {
+    PlayerSave save = TourGuide::Veteran();
+    save.tutorial.stage = TourGuide::StageNamed("clear_with_tools");
+    guide.Play(save);
+    guide.Open(ROCK);
+}
+
 TOUR_STOP(obstacleWithEngineerAtWork) {
     PlayerSave save = TourGuide::With(TourGuide::Veteran(), "Engineers1", {HERE});
     save.inventory.tools = {{ObstacleType::Forest, 0}};

@@ -21,6 +21,7 @@ public:
     TourGuide();
 
     using MapTest::Play;
+    using MapTest::StageNamed;
     using MapTest::With;
     using ShopTest::CanTap;
     using ShopTest::CellOfStation;

@@ -213,6 +213,26 @@ TEST_F(TutorTest, RefillsDuringTheTimeAwayAreNotThePlayers) {
     EXPECT_EQ(shown(), "Refill");
 }
 
+// A plant that starts to work again ends a refuel step, and the ship that still waits sends the stage back to start
+// over, again and again. That is one stage to report, with one start and one step.
+TEST_F(TutorTest, AStageThatStartsOverIsReportedOnce) {
+    constexpr auto SHIP_WAITS = R"({"refillShip": [{}]})";
+    Put("Ship", {{2, 0}}, 0);
+    Put("Plant", {{0, 0}}, 3);
+    Play({{.steps = fmt::format(R"({{"type": 7}},{})", TALK),
+           .start = SHIP_WAITS,
+           .complete = R"({"build": [{"buildingType": "Refiller1"}]})",
+           .cancel = SHIP_WAITS}});
+    for (int restart = 0; restart < 3; ++restart) {
+        At({0, 0}).ReplaceActive(false);
+        At({0, 0}).ReplaceActive(true);
+        Ticks(1);
+        EXPECT_EQ(shown(), "Refill");
+    }
+    EXPECT_THAT(TakeReports(), ElementsAre("tutorial_start tutorial_id='s0'", "tutorial step='100'",
+                                           "tutorial_step step_index=0 tutorial_id='s0'"));
+}
+
 TEST_F(TutorTest, EachConditionStartsAStageWhenItComesToHold) {
     enum Heard { AT_ONCE, AT_NEXT_CHECK };
     struct Case {

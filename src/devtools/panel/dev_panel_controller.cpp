@@ -45,7 +45,8 @@ void DevPanelController::Awake() {
     root_.gridArea().SetPlacement(Place::Fill(50, 150, 50, 150));
     BuildMenu();
     Dev::LogTracer::Instance().onLineAdded.Subscribe(*this, [this](const std::string& line) { addLine(line); });
-    // Several entries lead to the map, which may refuse the profile in use; the tester should not have to read the log.
+    // The entries that lead to the map say why the keeper would not play; the map itself may refuse too, and the
+    // tester should not have to read the log for that either.
     States::Instance().EntryRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why); });
 }
 

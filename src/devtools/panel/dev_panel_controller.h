@@ -41,10 +41,12 @@ public:
     /// Opens the log view with the latest captured lines, scrolled to the end.
     void ShowLog();
 
-    /// Saves the running game, and plays the slot's game, or a new one when its file cannot be read.
+    /// Saves the running game, and plays the slot's game, or a new one when its file cannot be read. A game that the
+    /// profile cannot play changes nothing, and the status says why.
     void SwitchGame(const std::string& name);
 
-    /// Fetches a save that was uploaded with a log, and plays it in the current slot if it is a sound save.
+    /// Fetches a save that was uploaded with a log, and plays it in the current slot if it is a sound save that the
+    /// profile can play.
     void LoadSave(const std::string& logId);
 
     // What the view is made of.

@@ -45,12 +45,6 @@ void CompleteTutorials() {
         tutor->CompleteCurrentSequence();
 }
 
-void ResetProgressSuper() {
-    States& states = States::Instance();
-    states.SetPlayerSave(states.CreateNewGame(true));
-    States::Change<MapState>();
-}
-
 } // namespace
 
 void DevPanelController::BuildMenu() {
@@ -99,7 +93,14 @@ void DevPanelController::BuildMenu() {
     });
     button(
         "Notifications test", [] { Notifications::schedule(); }, false);
-    button("Reset Progress Super", ResetProgressSuper, false);
+    button(
+        "Reset Progress Super",
+        [this] {
+            States& states = States::Instance();
+            if (const std::optional<std::string> why = states.Play(states.CreateNewGame(true)))
+                SetStatus(*why);
+        },
+        false);
     button(
         "Show Log", [this] { ShowLog(); }, true);
     button(

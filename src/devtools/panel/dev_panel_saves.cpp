@@ -1,16 +1,15 @@
 // The three save slots, and saves fetched back from the server. Nothing replaces a game until what comes in has passed
-// the checks that a save file passes; a slot whose file cannot be read keeps that file aside, as it does at a start.
+// the checks that a save file passes and the profile in use can play it; a slot whose file cannot be read keeps that
+// file aside, as it does at a start.
 
 #include "base/log.h"
 #include "devtools/panel/dev_panel_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/widgets/input_field.h"
-#include "map/map_state.h"
 #include "platform/deployment.h"
 #include "platform/preferences.h"
 #include "platform/web.h"
 #include "services/diagnostics/log_reporter.h"
-#include "simulation/map_logic.h"
 #include "simulation/save/save_files.h"
 #include "ui/states/states.h"
 
@@ -54,14 +53,10 @@ void DevPanelController::SwitchGame(const std::string& name) {
     States& states = States::Instance();
     if (states.SAVE_PATH() == name)
         return;
-    if (MapLogic* logic = states.Logic())
-        logic->addSaveGame();
-    states.SetSavePath(name);
+    if (const std::optional<std::string> why = states.PlayFile(name))
+        return SetStatus(*why);
     Preferences::Instance().SetString("CUSTOM_SAVE", name);
     Preferences::Instance().Save();
-    if (!states.LoadPlayerProgress())
-        states.SetPlayerSave(states.CreateNewGame(false));
-    States::Change<MapState>();
     RefreshSwitchLabel();
 }
 
@@ -80,10 +75,10 @@ void DevPanelController::LoadSave(const std::string& logId) {
             return FailToLoad(failure.what());
         }
         const std::string loaded = fmt::format("Loaded log {} into {}", logId, States::Instance().SAVE_PATH());
+        SetStatus(loaded); // Before the map, which says so here if it does not open after all.
+        if (const std::optional<std::string> why = States::Instance().Play(std::move(save)))
+            return FailToLoad(*why);
         Log::Info("{}", loaded);
-        States::Instance().SetPlayerSave(std::move(save));
-        SetStatus(loaded); // Before the map, which says so here if it does not open.
-        States::Change<MapState>();
     });
 }
 

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "devtools/levels/map_editor_state.h"
 #include "devtools/templates/station_editor_state.h"
-#include "map/map_state.h"
 #include "services/global.h"
 #include "services/sound_manager.h"
 #include "ui/loading/map_loading_state.h"
@@ -113,7 +112,7 @@ void StartupState::OpenStationEditor() {
 
 void StartupState::Play() {
     // The map would refuse too, but only once the loading screen is up, with nothing to go back to.
-    if (const std::optional<std::string> why = States::State<MapState>()->WhyCannotEnter()) {
+    if (const std::optional<std::string> why = States::Instance().WhyCannotPlay()) {
         Log::Warning("Cannot play: {}", *why);
         return window().ShowStatus(*why);
     }

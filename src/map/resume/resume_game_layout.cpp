@@ -23,7 +23,6 @@ Label& AddEarnings(Widget& body, Currency currency) {
 }
 
 Label& AddSpeech(Widget& body) {
-    body.Add<RobotView>("robot", Place::TopLeft({-16, 72}, RobotView::SIZE)).SetPose(RobotView::Pose::Cheer);
     auto& bubble = body.Add<Image>("bubble", Place::Top(116, 264).InsetX(340, 0), "ui/frames/bubble");
     bubble.Add<Image>("tail", Place::BottomLeft({-60, 60}, Vec2(72)), "ui/frames/bubble_tail");
     return bubble.Add<Label>("description", Place::Fill(36, 24, 32, 32), Theme::BODY.Left().Colored(Theme::INK));
@@ -39,16 +38,21 @@ IconLabel& AddPremiumNote(Widget& body) {
 ResumeGameWindow::ResumeGameWindow()
     : PopupWindow({.titleKey = "ResumeGame.Title", .placement = Dialog(FRAME_HEIGHT)}),
       timePassedText_(body().Add<Label>("time", Place::Top(0, 72), Theme::RATE.Sized(36).Colored(Theme::HOLOGRAM))),
+      robot_(body().Add<RobotView>("robot", Place::TopLeft({-16, 72}, RobotView::SIZE))),
       description_(AddSpeech(body())), moneyText_(AddEarnings(body(), Currency::Money)),
       scienceText_(AddEarnings(body(), Currency::Research)),
       showAds2xButton_(
           body().Add<SimpleButton>("double", Place::BottomCenter(SECOND_ROW, {BUTTON_WIDTH, Theme::TOUCH}), "green")),
-      premium_(AddPremiumNote(body())) {
+      premium_(AddPremiumNote(body())),
+      okButton_(body().Add<SimpleButton>("ok", Place::BottomCenter(0, {BUTTON_WIDTH, Theme::TOUCH}))) {
     showAds2xButton_.Icon("ui/icons/ad").Caption("ResumeGame.Double").OnClick([this] { OnX2Click(); });
-    body()
-        .Add<SimpleButton>("ok", Place::BottomCenter(0, {BUTTON_WIDTH, Theme::TOUCH}))
-        .Caption("ResumeGame.Collect")
-        .OnClick([this] { OnOkClick(); });
+    okButton_.OnClick([this] { OnOkClick(); });
+}
+
+// A loss is neither cheered nor collected.
+void ResumeGameWindow::ShowAsLoss(bool isLoss) {
+    robot_.SetPose(isLoss ? RobotView::Pose::Worried : RobotView::Pose::Cheer);
+    okButton_.Caption(isLoss ? "Button.OK" : "ResumeGame.Collect");
 }
 
 // Without the offer or the premium note above Collect, the frame closes up over their row.

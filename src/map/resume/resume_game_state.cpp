@@ -53,9 +53,11 @@ void ResumeGameState::AdReward() {
 void ResumeGameWindow::Init(TimeSpan spentTime, EngNotation money, EngNotation science, int premiumLevel) {
     timePassedText_.SetText(TimePassedText(spentTime));
     // Refills can cost more than was earned; a loss is neither praised nor shown in the colour of a gain.
-    description_.SetText(Localization::Localize(
-        money < 0 ? std::string("ResumeGame.DescriptionLoss")
-                  : fmt::format("ResumeGame.Description{}", Random::Range(1, DESCRIPTIONS + 1))));
+    const bool isLoss = money < 0;
+    ShowAsLoss(isLoss);
+    description_.SetText(
+        Localization::Localize(isLoss ? std::string("ResumeGame.DescriptionLoss")
+                                      : fmt::format("ResumeGame.Description{}", Random::Range(1, DESCRIPTIONS + 1))));
     moneyText_.SetText(money.ToString());
     moneyText_.SetColor(money < 0 ? Theme::ALERT : Theme::ColorOf(Currency::Money));
     scienceText_.SetText(science.ToString());

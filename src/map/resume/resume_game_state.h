@@ -12,6 +12,7 @@
 namespace corvanta {
 
 class ResumeGameState;
+class RobotView;
 
 class ResumeGameWindow final : public PopupWindow, public IAdWindow {
 public:
@@ -23,14 +24,17 @@ public:
 private:
     void OnOkClick();
     void OnX2Click();
+    void ShowAsLoss(bool isLoss);
     void FitRows();
 
     Label& timePassedText_;
+    RobotView& robot_;
     Label& description_;
     Label& moneyText_;
     Label& scienceText_;
     SimpleButton& showAds2xButton_;
     IconLabel& premium_;
+    SimpleButton& okButton_;
 };
 
 class ResumeGameUI final : public ScreenUI<ResumeGameState, ResumeGameWindow> {

@@ -8,7 +8,6 @@
 #include "simulation/map_logic.h"
 #include "ui/dialogs/rate_game_state.h"
 #include "ui/shops/bank_state.h"
-#include "ui/states/map_screen.h"
 
 namespace corvanta {
 namespace {
@@ -39,9 +38,8 @@ void MenuState::UpdateButtons() {
 void MenuState::ResetProgress() {
     Log::Info("ResetProgress");
     States& states = States::Instance();
-    states.SetPlayerSave(states.CreateNewGame(false));
-    IMapScreen::Instance().SwitchToMap();
-    AnalyticsTracker::Instance().eventReset();
+    if (states.Play(states.CreateNewGame(false)) == std::nullopt)
+        AnalyticsTracker::Instance().eventReset();
 }
 
 void MenuState::Ascension() { Logic().PlayerAscension(); }

@@ -4,7 +4,10 @@
 #include "services/localization/localization.h"
 #include "services/sound_manager.h"
 #include "simulation/map_logic.h"
+#include "simulation/world/entity_service.h"
 #include "ui/states/map_screen.h"
+
+#include <fmt/format.h>
 
 namespace corvanta {
 
@@ -50,11 +53,11 @@ void BusBuildingItem::Show(const BusBuildingItemInfo& info) {
           .cost = data_->cost},
          data_->type);
     ShowBuilding(*data_, proto.visualUpgradeLevel);
-    ShowProduction(proto.production);
+    ShowProduction(proto);
 }
 
-void BusBuildingItem::ShowProduction(EngNotation production) {
-    const std::string amount = "+" + production.ToString();
+void BusBuildingItem::ShowProduction(const BuildingProtoComponent& proto) {
+    const std::string amount = "+" + proto.production.ToString();
     const std::string rate = amount + "/" + Localization::Localize("Short.Seconds");
     switch (data_->type) {
     case BuildingType::Energy: return ShowBadge("ui/icons/energy", rate, Theme::ENERGY);
@@ -64,7 +67,8 @@ void BusBuildingItem::ShowProduction(EngNotation production) {
     case BuildingType::OreConverter: return ShowBadge("ui/icons/energy", rate, Theme::ENERGY);
     case BuildingType::Ship: return ShowBadge("ui/icons/ore", rate, Theme::WHITE);
     case BuildingType::Refiller: return ShowBadge("ui/icons/ship", "", Theme::WHITE);
-    case BuildingType::Engineers: return ShowBadge("ui/icons/engineer", "+", Theme::WHITE);
+    case BuildingType::Engineers:
+        return ShowBadge("ui/icons/engineer", fmt::format("+{}", EntityService::HeadsOf(proto)), Theme::WHITE);
     }
     throw std::out_of_range("Unknown building type");
 }

@@ -19,7 +19,7 @@ public:
     void Hide() override { Deinit(); }
 
 private:
-    void ShowProduction(EngNotation production);
+    void ShowProduction(const BuildingProtoComponent& proto);
     void OnClick() override;
 
     const BuildingData* data_ = nullptr;

@@ -54,7 +54,8 @@ constexpr auto OBSTACLE = Analytics::StoreId::Obstacle;
 constexpr float COLUMN = 304;
 constexpr float HEALTH_HEIGHT = 64;
 constexpr float STORE_CARD = 312;
-constexpr float ARROW_ROOM = 128; ///< Kept free beside the description, where the arrow comes down to the tools' way.
+/// Kept free beside the health gauge and the description, where the arrow comes down to the outer ways.
+constexpr float ARROW_ROOM = 128;
 
 Placement StorePlace(float index) {
     return Place::BottomLeft({index * (COLUMN + Theme::GAP), 0}, {COLUMN, STORE_CARD});
@@ -157,8 +158,8 @@ ObstacleBankItem::ObstacleBankItem(std::string_view art, std::string productId)
 
 ObstaclesPopupWindow::ObstaclesPopupWindow()
     : PopupWindow(AboveItsSubject(HEALTH_HEIGHT + Theme::TOUCH + STORE_CARD + 24, "Obstacle.Title")),
-      health_(body().Add<Slider>("health", Place::TopLeft({0, -8}, {COLUMN, HEALTH_HEIGHT}), "ui/frames/gauge_track",
-                                 "ui/frames/gauge_fill_red", 6.f)),
+      health_(body().Add<Slider>("health", Place::TopLeft({ARROW_ROOM, -8}, {COLUMN - ARROW_ROOM, HEALTH_HEIGHT}),
+                                 "ui/frames/gauge_track", "ui/frames/gauge_fill_red", 6.f)),
       count_(health_.Add<Label>("count", Theme::BUTTON)),
       ways_(body().Add<Row>("ways", Place::Bottom(STORE_CARD + 14, Theme::TOUCH), Theme::GAP)),
       freeButton_(ways_.Add<SimpleButton>("engineer", Place::Left(0, COLUMN), FREE_BUTTON_COLOR)),

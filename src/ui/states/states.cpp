@@ -12,6 +12,7 @@
 #include "tutorial/tutorial_db.h"
 #include "ui/dialogs/error_message.h"
 #include "ui/states/game_state.h"
+#include "ui/states/map_screen.h"
 
 namespace corvanta {
 
@@ -60,5 +61,7 @@ void States::ShowDiskUnreadable(std::function<void()> retry) {
 }
 
 void States::UploadDatabase(const std::string& json) { Global::UploadDatabase(json); }
+
+void States::EnterMap() { IMapScreen::Instance().SwitchToMap(); }
 
 } // namespace corvanta

@@ -81,6 +81,7 @@ private:
     void ShowDiskFull() override;
     void ShowDiskUnreadable(std::function<void()> retry) override;
     void UploadDatabase(const std::string& json) override;
+    void EnterMap() override;
 
     bool isStarted_ = false;
 };

@@ -11,7 +11,8 @@
 namespace corvanta {
 namespace {
 
-constexpr std::array POSES = {"ui/characters/robot", "ui/characters/robot_point", "ui/characters/robot_cheer"};
+constexpr std::array POSES = {"ui/characters/robot", "ui/characters/robot_point", "ui/characters/robot_cheer",
+                              "ui/characters/robot_worried"};
 constexpr std::array PARTS = {"jet", "left-arm", "right-arm", "body", "eyes"};
 
 AnimationClip Idle() {

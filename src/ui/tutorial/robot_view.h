@@ -7,7 +7,7 @@ namespace corvanta {
 
 class RobotView final : public Widget {
 public:
-    enum class Pose { Wave, Point, Cheer };
+    enum class Pose { Wave, Point, Cheer, Worried };
 
     static constexpr Vec2 SIZE{300, 360};
 

@@ -425,38 +425,63 @@ TEST_F(PanelTest, ALoadThatFailsSaysWhyAndReplacesNothing) {
     EXPECT_EQ(platform.web.requests.at(0).url, "https://server.test/log/7");
 }
 
-/// The panel over the developer's start screen, on a new profile that has no level yet.
-class PanelOnTheStartScreenTest : public PanelTest {
+/// The panel where no game can be played: on the developer's start screen with a new profile that has no level yet,
+/// or over the loading video, before any profile is loaded.
+class PanelWithoutAGameTest : public PanelTest {
 protected:
-    void SetUp() override {
+    void OpenOnAnEmptyProfile() {
         platform.preferences.SetInt("su", 1);
         Launch(SceneKind::Developer);
         WaitUntil([this] { return Sees("Startup/play"); });
         Tap("addProfile");
         Tap("DevPanel/showButton");
     }
+
+    void OpenDuringTheVideo() {
+        platform.preferences.SetInt("su", 1);
+        platform.files.contents["save.json"] = ToJson(Veteran());
+        Launch();
+        Time::SetTimeScale(0); // The tap that opens the panel ends the video; this holds the loading behind it.
+        Tap("DevPanel/showButton");
+    }
+
+    /// Tries each entry that leads to the map, and finds the save, the slot and the screen as they were.
+    void ExpectEveryEntryRefused(const std::string& why, const std::string& screen) {
+        platform.web.respond = [](const WebRequest&) { return WebResponse{.text = ToJson(Veteran())}; };
+        const std::pair<std::string, std::function<void()>> doors[] = {
+            {"Reset Progress Super", [&] { TapEntry("Reset Progress Super"); }},
+            {"SWITCH GAME",
+             [&] {
+                 Choose({"SWITCH GAME", "save2.json"});
+             }},
+            {"load", [&] { TypeLogId("7"); }},
+        };
+        const auto files = platform.files.contents;
+        for (const auto& [door, open] : doors) {
+            panel()->textStatus().SetText("");
+            open();
+            Wait(0.5);
+            EXPECT_EQ(currentState(), screen) << door;
+            EXPECT_FALSE(States::Instance().Logic()) << door;
+            EXPECT_THAT(status(), HasSubstr(why)) << door;
+            EXPECT_EQ(platform.files.contents, files) << door;
+            EXPECT_EQ(States::Instance().SAVE_PATH(), "save.json") << door;
+            EXPECT_FALSE(platform.preferences.HasKey("CUSTOM_SAVE")) << door;
+        }
+        EXPECT_THAT(log.failures(), IsEmpty());
+    }
 };
 
-TEST_F(PanelOnTheStartScreenTest, NoEntryOpensTheMapOnAProfileThatCannotBePlayed) {
-    platform.web.respond = [](const WebRequest&) { return WebResponse{.text = ToJson(Veteran())}; };
-    const std::pair<std::string, std::function<void()>> doors[] = {
-        {"Reset Progress Super", [&] { TapEntry("Reset Progress Super"); }},
-        {"SWITCH GAME",
-         [&] {
-             Choose({"SWITCH GAME", "save2.json"});
-         }},
-        {"load", [&] { TypeLogId("7"); }},
-    };
-    for (const auto& [door, open] : doors) {
-        panel()->textStatus().SetText("");
-        open();
-        Wait(1);
-        EXPECT_EQ(currentState(), "StartupState") << door;
-        EXPECT_FALSE(States::Instance().Logic()) << door;
-        EXPECT_TRUE(Sees("Startup/play")) << door;
-        EXPECT_THAT(status(), HasSubstr("has no level to play")) << door;
-    }
-    EXPECT_THAT(log.failures(), IsEmpty());
+TEST_F(PanelWithoutAGameTest, NoEntryWritesOrOpensTheMapOnAProfileThatCannotBePlayed) {
+    OpenOnAnEmptyProfile();
+    ExpectEveryEntryRefused("has no level to play", "StartupState");
+    EXPECT_TRUE(Sees("Startup/play"));
+}
+
+TEST_F(PanelWithoutAGameTest, NoEntryWritesOrOpensTheMapBeforeTheProfileIsLoaded) {
+    OpenDuringTheVideo();
+    ASSERT_FALSE(States::Instance().db());
+    ExpectEveryEntryRefused("No design profile is loaded yet", "LoadingState");
 }
 
 } // namespace

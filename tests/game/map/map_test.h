@@ -9,6 +9,8 @@
 //     16  . . o o o . . .
 #pragma once
 
+#include "base/build_info.h"
+#include "base/json_reader.h"
 #include "game/game_test.h"
 #include "map/map_state.h"
 #include "map/world/map_world.h"
@@ -34,6 +36,16 @@ protected:
         for (const Point cell : cells)
             pack.l.push_back({cell, hasLifetime ? ticksLeft : -1});
         return save;
+    }
+
+    /// The place of a shipped tutorial stage, which is what a save records of the tutorial.
+    static int StageNamed(std::string_view description) {
+        const std::vector<JsonReader> stages =
+            JsonReader::ParseFile(BuildInfo::assetFolder() / "Data/Tutorial.json")["array"].elements();
+        for (std::size_t stage = 0; stage < stages.size(); ++stage)
+            if (stages[stage]["description"].As<std::string>() == description)
+                return static_cast<int>(stage);
+        throw std::out_of_range("No tutorial stage is called " + std::string(description));
     }
 
     static MapWorld& world() { return MapWindow::Instance().world(); }

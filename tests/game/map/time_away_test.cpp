@@ -1,8 +1,12 @@
 #include "base/json.h"
 #include "data/settings.h"
+#include "engine/assets/assets.h"
+#include "engine/widgets/image.h"
 #include "game/map/map_test.h"
 #include "map/resume/resume_game_state.h"
 #include "ui/widgets/theme.h"
+
+#include <fmt/format.h>
 
 namespace corvanta {
 namespace {
@@ -11,6 +15,12 @@ using std::chrono::days;
 
 class TimeAwayTest : public MapTest {
 protected:
+    /// The robot's look, as the name of the picture of its eyes.
+    bool RobotLooks(std::string_view pose) const {
+        return Get<Image>("Earnings/robot/eyes/picture").sprite() ==
+               Assets::GetSprite(fmt::format("ui/characters/{}#eyes", pose));
+    }
+
     static PlayerSave Earning() {
         PlayerSave save = With(Veteran({100, 0}, {}), "Energy1", {{16, 19}, {17, 19}});
         return With(With(save, "Office1", {{18, 19}}), "Research1", {{19, 19}});
@@ -28,6 +38,8 @@ TEST_F(TimeAwayTest, ComingBackShowsTheEarningsAndAnAdDoublesThem) {
     EXPECT_GT(gain, 1000);
     EXPECT_THAT(TextOf("money/amount"), EndsWith("K"));
     EXPECT_THAT(TextOf("description"), Not(HasSubstr("cost more")));
+    EXPECT_TRUE(RobotLooks("robot_cheer"));
+    EXPECT_EQ(TextOf("Earnings/ok"), "Collect");
 
     Tap("double");
     platform.ads.Finish();
@@ -111,6 +123,8 @@ TEST_F(TimeAwayTest, AnAdNeverDoublesALoss) {
     EXPECT_EQ(Get<Label>("science/amount").style().color, Theme::SCIENCE);
     EXPECT_THAT(TextOf("description"), HasSubstr("cost more than the station earned"))
         << "a loss is not called earnings";
+    EXPECT_TRUE(RobotLooks("robot_worried")) << "nor cheered";
+    EXPECT_EQ(TextOf("Earnings/ok"), "OK") << "nor collected";
     Tap("double");
     platform.ads.Finish();
     Frame();

@@ -203,18 +203,29 @@ TEST_F(ObstaclePopupTest, ItClosesOnlyItselfAndOnlyOnce) {
     EXPECT_EQ(currentState(), "MapState");
 }
 
-TEST_F(ObstaclePopupTest, TheTutorialPointsAtTheEngineer) {
-    PlayerSave save = With(Veteran(), "Engineers1", {HERE});
-    Play(save);
-    const auto& stages = TutorialDB::Of(*States::Instance().db()).data.array;
-    save.tutorial.stage =
-        int(std::ranges::find(stages, "send_engineer", &Tutorial::TutorialStageData::description) - stages.begin());
-    Play(save);
-    Point rock;
-    ASSERT_TRUE(logic().FindObstacle(camera().GetCurrentPosition(), rock));
-    Open(rock);
-    TapAt(Get("Obstacle/tutorialArrow").worldPosition());
-    EXPECT_EQ(logic().GetFreeEngineers(), 0);
+// The arrow comes down at the outer end of the way to take, and hides neither the health gauge nor the description.
+TEST_F(ObstaclePopupTest, TheTutorialPointsAtTheWayToTakeAndCoversNothingToRead) {
+    const struct {
+        std::string stage;
+        std::string way;
+    } hints[] = {{"send_engineer", "Obstacle/engineer"}, {"clear_with_tools", "Obstacle/tool"}};
+    for (const auto& [stage, way] : hints) {
+        PlayerSave save = With(Veteran(), "Engineers1", {HERE});
+        save.tutorial.stage = StageNamed(stage);
+        Play(save);
+        Point rock;
+        ASSERT_TRUE(logic().FindObstacle(camera().GetCurrentPosition(), rock));
+        Open(rock);
+        const Rect arrow = Get("Obstacle/tutorialArrow/tip/picture").screenRect();
+        EXPECT_TRUE(Get(way).screenRect().Contains(Get("Obstacle/tutorialArrow").worldPosition())) << stage;
+        for (const char* text : {"Obstacle/health", "Obstacle/description"})
+            EXPECT_FALSE(arrow.Overlaps(Get(text).screenRect())) << stage << " covers " << text;
+
+        const int engineers = logic().GetFreeEngineers();
+        const int tools = logic().DemolisherCount();
+        TapAt(Get("Obstacle/tutorialArrow").worldPosition());
+        EXPECT_EQ(logic().GetFreeEngineers() + logic().DemolisherCount(), engineers + tools - 1) << stage;
+    }
 }
 
 // The refuel hint glides to its ship, which is no reason to close a popup that the player has opened meanwhile.
