@@ -60,7 +60,7 @@ std::optional<std::string> MapState::WhyCannotEnter() const {
     const StaticDatabase& db = *states.db();
     std::optional<PlayerSave> file;
     const PlayerSave* save = states.getLastSave();
-    if (!save && (file = SaveFiles::Peek(states.SAVE_PATH())))
+    if (!save && (file = SaveFiles::Peek(states.SAVE_PATH(), SaveFiles::Logged::Finding)))
         save = &*file;
 
     const LevelData* level = db.maps.FindLastLevelData(save ? save->map.id : 0);

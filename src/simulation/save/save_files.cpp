@@ -24,14 +24,15 @@ namespace {
 constexpr int READ_ATTEMPTS = 3;
 
 /// Nothing for a missing file; throws for an unreadable one.
-std::optional<PlayerSave> Read(const std::string& name) {
+std::optional<PlayerSave> Read(const std::string& name, SaveFiles::Logged logged = SaveFiles::Logged::Text) {
     Files& files = Files::Instance();
     if (!files.Exists(name)) {
         Log::Info("File {} not exist.", files.PathOf(name));
         return std::nullopt;
     }
     const std::string text = files.Read(name);
-    Log::Info("File {} content: {}\n<end>", files.PathOf(name), text);
+    if (logged == SaveFiles::Logged::Text)
+        Log::Info("File {} content: {}\n<end>", files.PathOf(name), text);
     return SaveFiles::Parse(text, name);
 }
 
@@ -45,10 +46,16 @@ PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) 
     return save;
 }
 
-std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
+std::optional<PlayerSave> SaveFiles::Peek(const std::string& name, Logged logged) {
+    const std::string path = Files::Instance().PathOf(name);
     try {
-        return Read(name);
+        std::optional<PlayerSave> save = Read(name, logged);
+        if (save && logged == Logged::Finding)
+            Log::Info("File {} holds a save on level {}", path, save->map.id);
+        return save;
     } catch (const std::runtime_error&) {
+        if (logged == Logged::Finding)
+            Log::Info("File {} holds no save that can be read", path);
         return std::nullopt;
     }
 }
