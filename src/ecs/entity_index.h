@@ -3,9 +3,9 @@
 #pragma once
 
 #include "ecs/context.h"
+#include "ecs/entity_error.h"
 
 #include <algorithm>
-#include <cassert>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +29,9 @@ public:
     void Leave(Entity entity) override {
         std::vector<E>& set = SetOf(entity);
         const auto place = PlaceIn(set, entity);
-        assert(place != set.end() && place->id() == entity.id() && "An entity leaves only the set of its own key");
+        if (place == set.end() || place->id() != entity.id())
+            throw EntityError(entity.ToString() + " is not in the index under its key.",
+                              "An entity leaves only the set of its own key, and only once.");
         set.erase(place);
     }
 

@@ -72,8 +72,7 @@ Global& Global::Instance() {
     Global& global = Service::Instance();
     if (!global.applicationIsQuitting_)
         return global;
-    Log::Warning(
-        "[Singleton] Instance Global already destroyed on application quit.Won't create again - returning null.");
+    Log::Warning("[Singleton] Instance Global already destroyed on application quit. Won't create again - throwing.");
     throw std::logic_error("The app object is asked for while the app quits");
 }
 

@@ -125,7 +125,7 @@ std::optional<std::string> GameKeeper::WhyCannotPlay(const PlayerSave& save) con
 std::optional<std::string> GameKeeper::WhyCannotPlay() const {
     if (save_)
         return WhyCannotPlay(*save_);
-    const std::optional<PlayerSave> file = SaveFiles::Peek(savePath_);
+    const std::optional<PlayerSave> file = SaveFiles::Peek(savePath_, SaveFiles::Logged::Finding);
     return WhyCannotPlay(file ? *file : CreateNewGame(false));
 }
 
@@ -142,7 +142,7 @@ std::optional<std::string> GameKeeper::Play(PlayerSave save) {
 std::optional<std::string> GameKeeper::PlayFile(const std::string& name) {
     if (!Files::IsPlainName(name))
         return Refuse(fmt::format("\"{}\" is not a name for a save file", name));
-    const std::optional<PlayerSave> file = SaveFiles::Peek(name);
+    const std::optional<PlayerSave> file = SaveFiles::Peek(name, SaveFiles::Logged::Finding);
     if (std::optional<std::string> why = WhyCannotPlay(file ? *file : CreateNewGame(false)))
         return Refuse(std::move(*why));
     if (logic_)

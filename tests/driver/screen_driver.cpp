@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace corvanta {
@@ -53,14 +52,11 @@ std::vector<Label*> LabelsBelow(SceneObject& root) {
 } // namespace
 
 // The graphics driver cannot be put away without unloading it, and that leaks what it took at its start: so the window
-// lives as long as the program. Its threads would too, and the leak checker that stops every thread at the exit now and
-// then dies on one of them. Drawing in the calling thread and writing no shader cache, the driver starts none.
+// lives as long as the program. How the tests keep its threads from outliving them is in graphics_driver_setting.cpp.
 Renderer& OffscreenRenderer(glm::ivec2 size) {
     static auto& renderers = *new std::map<int, Renderer*>;
     Renderer*& renderer = renderers[size.x];
     if (renderer == nullptr) {
-        setenv("LP_NUM_THREADS", "0", 1);
-        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0

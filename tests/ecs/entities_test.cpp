@@ -12,7 +12,9 @@ CORVANTA_DEFINE_CONTEXT(Toy, toy, TOY_COMPONENTS)
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 struct Entities : testing::Test {
     ToyContext context;
@@ -188,6 +190,22 @@ TEST_F(Entities, AnIndexSetIsLive) {
     first.RemoveName();
     second.Destroy();
     EXPECT_THAT(adas, IsEmpty());
+}
+
+// In every build: the release build would otherwise erase past the end, or the next entity of the same key.
+TEST_F(Entities, AnEntityThatAnIndexDoesNotHoldCannotLeaveIt) {
+    using Index = EntityIndex<ToyEntity, NameComponent>;
+    context.AddEntityIndex("Name", std::make_unique<Index>(ToyComponentsLookup::Name));
+    auto& index = static_cast<Index&>(context.GetEntityIndex("Name"));
+    const ToyEntity first = Named("Ada"), second = Named("Ada"), last = Named("Bo");
+    index.Leave(first);
+    index.Leave(last);
+
+    // Where the first was, a later entity of its key stands; where the last was, nothing does.
+    for (const ToyEntity& gone : {first, last})
+        EXPECT_THAT([&] { index.Leave(gone); },
+                    ThrowsMessage<EntityError>(HasSubstr("is not in the index under its key")));
+    EXPECT_THAT(index.GetEntities("Ada"), ElementsAre(second));
 }
 
 } // namespace

@@ -118,7 +118,8 @@ TEST_F(GlobalTest, FollowsTheAppsLife) {
     EXPECT_NO_THROW(Global::Instance());
     Engine::Instance().quitting();
     EXPECT_THROW(Global::Instance(), std::logic_error);
-    EXPECT_TRUE(log.Contains("already destroyed on application quit"));
+    EXPECT_TRUE(log.Contains("already destroyed on application quit. Won't create again - throwing."));
+    EXPECT_FALSE(log.Contains("returning null"));
 }
 
 Routine DownloadInto(std::string& text) { text = co_await Global::Instance().DownloadDatabase(); }

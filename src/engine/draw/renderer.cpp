@@ -161,7 +161,8 @@ void Renderer::Draw(const Painter& frame) {
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
     // Each level takes four times the room of the next coarser. Keeping the one that the zoom left behind would add
-    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again.
+    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again. The driver
+    // lets go of a texture only once the commands queued before it was destroyed have run, hence the flush.
     std::vector<const Texture*> textures, pages;
     for (const Batch& batch : frame.batches()) {
         if (batch.texture != nullptr && std::ranges::find(textures, batch.texture) == textures.end()) {
@@ -170,10 +171,12 @@ void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
                 pages.push_back(batch.texture->firstLevel);
         }
     }
-    std::erase_if(uploads_, [&](const auto& entry) {
+    const std::size_t released = std::erase_if(uploads_, [&](const auto& entry) {
         return entry.second.firstLevel != nullptr && std::ranges::find(pages, entry.second.firstLevel) != pages.end() &&
                std::ranges::find(textures, entry.first) == textures.end();
     });
+    if (released > 0)
+        SDL_RenderFlush(renderer_.get());
 }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }

@@ -22,16 +22,23 @@ PlayerSave SaveFiles::Parse(const std::string& text, const std::string& source) 
     return save;
 }
 
-std::optional<PlayerSave> SaveFiles::Peek(const std::string& name) {
+std::optional<PlayerSave> SaveFiles::Peek(const std::string& name, Logged logged) {
+    const std::string path = Files::Instance().PathOf(name);
     try {
         const std::optional<std::string> text = KeptFile::ReadText(Files::Instance(), name);
         if (!text) {
             LogMissing(name);
             return std::nullopt;
         }
-        LogContent(name, *text);
-        return Parse(*text, name);
+        if (logged == Logged::Text)
+            LogContent(name, *text);
+        PlayerSave save = Parse(*text, name);
+        if (logged == Logged::Finding)
+            Log::Info("File {} holds a save on level {}", path, save.map.id);
+        return save;
     } catch (const std::runtime_error&) {
+        if (logged == Logged::Finding)
+            Log::Info("File {} holds no save that can be read", path);
         return std::nullopt;
     }
 }

@@ -23,8 +23,12 @@ public:
     /// fails is tried again, and if it keeps failing, throws SaveUnreadable and leaves the file as it is.
     std::optional<PlayerSave> Load(const std::string& name);
 
+    /// How a look at a file is logged: with its whole text, as a read is, or with a line on what it holds, for a
+    /// caller that asks whenever it is asked.
+    enum class Logged { Text, Finding };
+
     /// As Load, but a file that cannot be read is neither reported nor touched.
-    static std::optional<PlayerSave> Peek(const std::string& name);
+    static std::optional<PlayerSave> Peek(const std::string& name, Logged logged = Logged::Text);
 
     /// Reads a save that came from elsewhere with the same checks as a file. Throws std::runtime_error, saying what
     /// is wrong and naming the source.

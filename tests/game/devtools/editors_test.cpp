@@ -362,6 +362,9 @@ TEST_F(EditorsTest, PlayWithAProfileThatCannotBePlayedSaysWhyAndTouchesNoSave) {
     Tap("play");
     EXPECT_THAT(TextOf("Startup/status"), HasSubstr("no station 0 with a template"));
     EXPECT_TRUE(log.Contains("Cannot play"));
+    // Each time the map is asked, it reads the save, and logs what it found there rather than the whole file.
+    EXPECT_EQ(log.Count("save.json holds a save on level 0"), 2);
+    EXPECT_FALSE(log.Contains(save));
     Wait(1);
     EXPECT_EQ(currentState(), "StartupState");
     EXPECT_EQ(platform.files.contents["save.json"], save);
