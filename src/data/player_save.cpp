@@ -7,6 +7,32 @@
 #include <algorithm>
 
 namespace corvanta {
+namespace {
+
+// A save's enumeration is read as any integer, not refused beyond its last value as design data are: the session holds
+// it to its values as it holds every other number, and keeps the rest of the save. It is written as it always was.
+template <class Enum>
+void AnyValue(JsonFields& fields, std::string_view name, Enum& value) {
+    int number = static_cast<int>(value);
+    fields(name, number);
+    if (fields.isReading())
+        value = static_cast<Enum>(number);
+}
+
+template <class Enum>
+void AnyValues(JsonFields& fields, std::string_view name, std::vector<Enum>& values) {
+    std::vector<int> numbers;
+    for (const Enum value : values)
+        numbers.push_back(static_cast<int>(value));
+    fields(name, numbers);
+    if (fields.isReading()) {
+        values.clear();
+        for (const int number : numbers)
+            values.push_back(static_cast<Enum>(number));
+    }
+}
+
+} // namespace
 
 TimeSpan EconomicSave::GetSpentTime() const { return Clock::Instance().utcNow() - DateTime(lastTick); }
 
@@ -35,7 +61,8 @@ void EconomicSave::Fields(JsonFields& fields) {
     fields("moneyProductionMultiplierUnlockTime", moneyProductionMultiplierUnlockTime);
     fields("buildingsBoostMultiplier", buildingsBoostMultiplier);
     fields("buildingsBoostExpireTime", buildingsBoostExpireTime);
-    fields("currentSkin", currentSkin)("lastTick", lastTick);
+    AnyValue(fields, "currentSkin", currentSkin);
+    fields("lastTick", lastTick);
     fields("money", money)("maxMoney", maxMoney)("energy", energy)("science", science);
 }
 
@@ -56,10 +83,15 @@ void MapSave::Fields(JsonFields& fields) {
     fields("researches", researches)("upgrades", upgrades);
 }
 
-void ObstacleToolSave::Fields(JsonFields& fields) { fields("type", type)("count", count); }
+void ObstacleToolSave::Fields(JsonFields& fields) {
+    AnyValue(fields, "type", type);
+    fields("count", count);
+}
 
 void InventorySave::Fields(JsonFields& fields) {
-    fields("tools", tools)("skins", skins)("allObstaclesRemoved", allObstaclesRemoved);
+    fields("tools", tools);
+    AnyValues(fields, "skins", skins);
+    fields("allObstaclesRemoved", allObstaclesRemoved);
 }
 
 void TutorialSave::Fields(JsonFields& fields) { fields("stage", stage); }

@@ -1,5 +1,6 @@
 // The player's progress as plain records. With base/json.h, ToJson(save) is the text of the save file and
-// FromJson<PlayerSave>(text, name) reads it; docs/formats.md describes the members. Times are ticks left.
+// FromJson<PlayerSave>(text, name) reads it; docs/formats.md describes the members. Times are ticks left. An
+// enumeration is read as any integer, and a session holds it to its values (simulation/save/save_ranges.h).
 #pragma once
 
 #include "base/date_time.h"

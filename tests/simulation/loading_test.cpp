@@ -153,9 +153,11 @@ TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
         const ObstacleSave* obstacle = saved.map.stations.at(0).GetObstacleAt(cell);
         return obstacle ? obstacle->damage : 0;
     };
+    const auto boughtSkins = [&] { return logic->contexts().economic().playerInventory().boughtSkins; };
+    const std::vector KNOWN_SKINS{SkinType::Skin2, SkinType::Skin3};
     struct Number {
-        std::string line; ///< Empty where the save's number is played as it is.
-        std::function<double()> played;
+        std::string line;               ///< Empty where the save's number is played as it is.
+        std::function<double()> played; ///< None for an entry that is dropped.
         std::function<double(const PlayerSave&)> written;
         double held;
     };
@@ -210,6 +212,23 @@ TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
           {"proto.buildings[0].upgradeLevel from -2 to 1",
            [&] { return logic->GetBuildingProto("Plant").visualUpgradeLevel; },
            [](auto& s) { return s.proto.buildings.at(0).upgradeLevel; }, 1}}},
+        // An enumeration's unknown value is replaced where it can be, and otherwise its entry is dropped.
+        {R"({"economic":{"currentSkin":7},"map":{"stations":[{}]},"inventory":{"tools":[{"type":7,"count":3},)"
+         R"({"type":-1,"count":-2},{"type":2,"count":5}],"skins":[1,9,-2,2]}})",
+         {{"economic.currentSkin from 7 to 0: the game has no such skin",
+           [&] { return static_cast<int>(logic->GetCurrentSkin()); },
+           [](auto& s) { return static_cast<int>(s.economic.currentSkin); }, 0},
+          {"inventory.tools[1].count from -2 to 0", [&] { return logic->DemolisherCount(); },
+           [](auto& s) { return s.inventory.tools.at(0).count; }, 5},
+          {"entry whose inventory.tools[0].type is 7: the game has no such tool",
+           {},
+           [](auto& s) { return s.inventory.tools.size(); },
+           1},
+          {"entry whose inventory.tools[1].type is -1", {}, [](auto& s) { return s.inventory.tools.size(); }, 1},
+          {"entry whose inventory.skins[1] is 9: the game has no such skin",
+           [&] { return boughtSkins() == KNOWN_SKINS; }, [&](auto& s) { return s.inventory.skins == KNOWN_SKINS; }, 1},
+          {"entry whose inventory.skins[2] is -2", [&] { return boughtSkins().size(); },
+           [](auto& s) { return s.inventory.skins.size(); }, 2}}},
     };
     for (const auto& [text, numbers] : saves) {
         SCOPED_TRACE(text);
@@ -220,9 +239,11 @@ TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
         std::vector<testing::Matcher<const std::string&>> lines;
         for (const Number& number : numbers) {
             SCOPED_TRACE(number.line);
-            EXPECT_EQ(number.played(), number.held);
+            if (number.played) {
+                EXPECT_EQ(number.played(), number.held);
+            }
             if (!number.line.empty())
-                lines.push_back(testing::HasSubstr("Changed the save's " + number.line));
+                lines.push_back(testing::HasSubstr("the save's " + number.line));
         }
         EXPECT_THAT(log.failures(), testing::ElementsAreArray(lines));
         EXPECT_EQ(platform.files.contents["save.json.bad"], text);

@@ -25,8 +25,13 @@ std::string_view WhyNotPlaced(Footing footing) {
 } // namespace
 
 void CreateGameSystem::Initialize() {
-    for (const HeldNumber& held : HoldToRanges(save_, db_))
-        Report(fmt::format("Changed the save's {} from {} to {}: {}", held.number, held.was, held.now, held.reason));
+    for (const HeldNumber& held : HoldToRanges(save_, db_)) {
+        if (held.now)
+            Report(
+                fmt::format("Changed the save's {} from {} to {}: {}", held.number, held.was, *held.now, held.reason));
+        else
+            Skip(fmt::format("entry whose {} is {}", held.number, held.was), held.reason);
+    }
 
     const MapSave& map = save_.map;
     game_.SetCurrentTick(0);

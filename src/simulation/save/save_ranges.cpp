@@ -26,9 +26,36 @@ public:
         value = inside;
     }
 
+    /// An enumeration that the game does not have becomes `instead`.
+    template <class Enum>
+    void HoldValue(std::string number, Enum& value, Enum instead) {
+        if (IsKnown(value))
+            return;
+        held_.push_back({std::move(number), static_cast<double>(value), static_cast<double>(instead), reason});
+        value = instead;
+    }
+
+    /// Drops each entry whose enumeration, `of(entry)`, the game does not have. The members are named by the indices
+    /// in the file: "list[index]member".
+    template <class Entry, class Of>
+    void DropUnknown(std::string_view list, std::string_view member, std::vector<Entry>& entries, Of of) {
+        std::vector<Entry> known;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (const auto value = of(entries[i]); IsKnown(value))
+                known.push_back(std::move(entries[i]));
+            else
+                held_.push_back({fmt::format("{}[{}]{}", list, i, member), static_cast<double>(value), {}, reason});
+        entries = std::move(known);
+    }
+
     std::string_view reason; ///< The rule's.
 
 private:
+    template <class Enum>
+    static bool IsKnown(Enum value) {
+        return static_cast<int>(value) >= 0 && static_cast<int>(value) <= static_cast<int>(LastValue(value));
+    }
+
     std::vector<HeldNumber>& held_;
 };
 
@@ -62,6 +89,8 @@ const Rule RULES[] = {
      [](Numbers& n) {
          n.Hold("economic.buildingsBoostExpireTime", n.save.economic.buildingsBoostExpireTime, 0, LONGEST_BOOST);
      }},
+    {"the game has no such skin, and the first one is worn",
+     [](Numbers& n) { n.HoldValue("economic.currentSkin", n.save.economic.currentSkin, SkinType::Skin1); }},
     {"the ascensions are counted from 0", [](Numbers& n) { n.Hold("map.id", n.save.map.id, 0); }},
     {"an obstacle loses from none to all of its hit points",
      [](Numbers& n) {
@@ -90,6 +119,16 @@ const Rule RULES[] = {
          std::vector<ObstacleToolSave>& tools = n.save.inventory.tools;
          for (std::size_t i = 0; i < tools.size(); ++i)
              n.Hold(fmt::format("inventory.tools[{}].count", i), tools[i].count, 0);
+     }},
+    // After the counts, so that each tool is named by its place in the file.
+    {"the game has no such tool",
+     [](Numbers& n) {
+         n.DropUnknown("inventory.tools", ".type", n.save.inventory.tools,
+                       [](const ObstacleToolSave& tool) { return tool.type; });
+     }},
+    {"the game has no such skin",
+     [](Numbers& n) {
+         n.DropUnknown("inventory.skins", "", n.save.inventory.skins, [](SkinType skin) { return skin; });
      }},
     {"the stages are counted from 0", [](Numbers& n) { n.Hold("tutorial.stage", n.save.tutorial.stage, 0); }},
     {"a visual level starts at 1",

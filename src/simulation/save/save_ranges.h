@@ -1,11 +1,13 @@
 // The range that a game keeps each number of its save in. A save that was edited by hand, or spoilt, can hold any
 // number; a session holds each one to its range before it is played, so that nothing outside it is played or written
-// back. The balances are left as they are: a negative one is mended when the game resumes.
+// back. An enumeration is held to its values: where an unknown one can be replaced it is, and otherwise the entry that
+// holds it is dropped. The balances are left as they are: a negative one is mended when the game resumes.
 #pragma once
 
 #include "data/design/static_database.h"
 #include "data/player_save.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@ namespace corvanta {
 struct HeldNumber {
     std::string number; ///< Its member in the save file: "map.upgrades[0].level".
     double was = 0;
-    double now = 0;
+    std::optional<double> now; ///< None where the entry that holds it was dropped.
     std::string_view reason;
 };
 
