@@ -8,6 +8,7 @@
 #include "ui/popups/building_info_state.h"
 #include "ui/popups/obstacles_popup_state.h"
 #include "ui/shops/buy_station_state.h"
+#include "ui/widgets/popup_window.h"
 
 namespace corvanta {
 namespace {
@@ -32,8 +33,11 @@ void MapState::Click(Point pos) {
 void MapState::ClickBuilding(GameEntity building, Point pos) {
     if (!building.active().value) {
         Logic().PlayerRefill(pos);
-        if (!building || building.active().value)
+        if (!building || building.active().value) {
+            // The tap has done its one act: the second half of a double click must not open the building it woke.
+            HoldTheSecondClick();
             return;
+        }
     }
     if (!isCurrent())
         return;

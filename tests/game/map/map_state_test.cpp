@@ -130,13 +130,18 @@ TEST_F(MapStateTest, AHintFindsAnObstacleBeforeTheMapWasEverTouched) {
     EXPECT_EQ(camera().GetCameraPosition(), cell);
 }
 
+// A mouse's double click is one tap too: its second half does not open the ship that the first half woke.
 TEST_F(MapStateTest, ATapRefillsAStoppedShipAndOpensNothing) {
-    Play(With(Veteran(), "Ship1", {{18, 19}}, 0));
-    ASSERT_FALSE(logic().GetBuildingAt({18, 19}).active().value);
-    TapCell({18, 19});
-    Wait(0.5);
-    EXPECT_TRUE(logic().GetBuildingAt({18, 19}).active().value);
-    EXPECT_EQ(currentState(), "MapState");
+    for (const int taps : {1, 2}) {
+        SCOPED_TRACE(taps);
+        Play(With(Veteran(), "Ship1", {{18, 19}}, 0));
+        ASSERT_FALSE(logic().GetBuildingAt({18, 19}).active().value);
+        for (int tap = 0; tap < taps; ++tap)
+            TapCell({18, 19});
+        Wait(0.5);
+        EXPECT_TRUE(logic().GetBuildingAt({18, 19}).active().value);
+        EXPECT_EQ(currentState(), "MapState");
+    }
 }
 
 TEST_F(MapStateTest, AnAscensionEndsTheSessionInItsOwnTickAndOpensTheNextLevel) {
