@@ -181,11 +181,4 @@ public:
     }
 };
 
-/// The hash of any entity class, for unordered containers.
-struct EntityHash {
-    std::size_t operator()(Entity entity) const {
-        return reinterpret_cast<std::uintptr_t>(entity.id().record) ^ entity.id().generation;
-    }
-};
-
 } // namespace corvanta

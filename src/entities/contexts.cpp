@@ -41,11 +41,6 @@ std::shared_ptr<Contexts> Contexts::sharedInstance() {
     return shared;
 }
 
-void Contexts::SetSharedInstance(std::shared_ptr<Contexts> contexts) { shared = std::move(contexts); }
-void Contexts::SetEconomic(std::unique_ptr<EconomicContext> context) { economic_ = std::move(context); }
-void Contexts::SetGame(std::unique_ptr<GameContext> context) { game_ = std::move(context); }
-void Contexts::SetInput(std::unique_ptr<InputContext> context) { input_ = std::move(context); }
-
 void Contexts::InitializeEntityIndices() {
     AddIndex<ActiveComponent>(game(), Active, Lookup::Active);
     AddIndex<BuildingComponent>(game(), Building, Lookup::Building);

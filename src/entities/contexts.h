@@ -23,23 +23,18 @@ public:
 
     /// A world for tools that have no session; made on first use. The game never touches it.
     static std::shared_ptr<Contexts> sharedInstance();
-    static void SetSharedInstance(std::shared_ptr<Contexts> contexts);
 
     EconomicContext& economic() const { return *economic_; }
     GameContext& game() const { return *game_; }
     InputContext& input() const { return *input_; }
 
-    // Only for a world that no systems are bound to yet. A new Game context needs InitializeEntityIndices.
-    void SetEconomic(std::unique_ptr<EconomicContext> context);
-    void SetGame(std::unique_ptr<GameContext> context);
-    void SetInput(std::unique_ptr<InputContext> context);
-
     std::array<ContextBase*, 3> allContexts() const { return {&economic(), &game(), &input()}; }
 
-    void InitializeEntityIndices();
     void Reset();
 
 private:
+    void InitializeEntityIndices();
+
     std::unique_ptr<EconomicContext> economic_;
     std::unique_ptr<GameContext> game_;
     std::unique_ptr<InputContext> input_;

@@ -50,10 +50,6 @@ Tween Tween::Fade(SceneObject& object, float alpha, float seconds, Ease ease) {
     return OfProperty(object, &SceneObject::alpha, &SceneObject::SetAlpha, alpha, seconds, ease);
 }
 
-Tween Tween::Tint(SceneObject& object, Color tint, float seconds, Ease ease) {
-    return OfProperty(object, &SceneObject::tint, &SceneObject::SetTint, tint, seconds, ease);
-}
-
 Tween Tween::Delay(float seconds) {
     return Progress(seconds, [](float) {});
 }

@@ -39,7 +39,6 @@ public:
     static Tween Scale(SceneObject& object, float scale, float seconds, Ease ease = Ease::OutQuad);
     static Tween Rotate(SceneObject& object, float degrees, float seconds, Ease ease = Ease::OutQuad);
     static Tween Fade(SceneObject& object, float alpha, float seconds, Ease ease = Ease::OutQuad);
-    static Tween Tint(SceneObject& object, Color tint, float seconds, Ease ease = Ease::OutQuad);
     static Tween Delay(float seconds);
     static Tween Call(std::function<void()> action);
 

@@ -1,7 +1,6 @@
 #include "engine/assets/assets.h"
 
 #include "base/log.h"
-#include "engine/media/audio.h"
 
 namespace corvanta {
 
@@ -80,10 +79,6 @@ AssetLoad<Sprite> Assets::LoadSprite(std::string address) {
 
 AssetLoad<ViewTemplate> Assets::LoadTemplate(std::string address) {
     return Load<ViewTemplate>([address = std::move(address)] { return GetTemplate(address); });
-}
-
-AssetLoad<AudioClip> Assets::LoadClip(std::string address) {
-    return Load<AudioClip>([address = std::move(address)] { return Audio::Instance().Load(address); });
 }
 
 void Assets::FinishLoads() {

@@ -12,8 +12,6 @@
 
 namespace corvanta {
 
-class AudioClip;
-
 class Assets : public Service<Assets> {
 public:
     /// Reads every atlas in the folder.
@@ -35,7 +33,6 @@ public:
 
     static AssetLoad<Sprite> LoadSprite(std::string address);
     static AssetLoad<ViewTemplate> LoadTemplate(std::string address);
-    static AssetLoad<AudioClip> LoadClip(std::string address);
 
     /// Ends the loads that were started before this frame.
     void FinishLoads();

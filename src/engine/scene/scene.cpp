@@ -93,20 +93,14 @@ std::vector<SceneObject*> Scene::RaycastAll(Vec2 screenPoint) {
     std::vector<SceneObject*> hits;
     canvas_->CollectHits(screenPoint, hits);
     if (const Camera* view = camera(); view && view->screenRect().Contains(screenPoint))
-        std::ranges::copy(CollidersAt(view->ScreenToWorld(screenPoint), ~0U), std::back_inserter(hits));
+        std::ranges::copy(CollidersAt(view->ScreenToWorld(screenPoint)), std::back_inserter(hits));
     return hits;
 }
 
-BoxCollider* Scene::ColliderAt(Vec2 worldPoint, unsigned layers) const {
-    const std::vector<BoxCollider*> hits = CollidersAt(worldPoint, layers);
-    return hits.empty() ? nullptr : hits.front();
-}
-
-std::vector<BoxCollider*> Scene::CollidersAt(Vec2 worldPoint, unsigned layers) const {
+std::vector<BoxCollider*> Scene::CollidersAt(Vec2 worldPoint) const {
     std::vector<BoxCollider*> hits;
-    std::copy_if(colliders_.rbegin(), colliders_.rend(), std::back_inserter(hits), [&](const BoxCollider* collider) {
-        return (collider->layers & layers) != 0 && collider->Contains(worldPoint);
-    });
+    std::copy_if(colliders_.rbegin(), colliders_.rend(), std::back_inserter(hits),
+                 [&](const BoxCollider* collider) { return collider->Contains(worldPoint); });
     std::ranges::stable_sort(hits, std::greater(), &BoxCollider::priority);
     return hits;
 }

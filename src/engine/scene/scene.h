@@ -30,9 +30,6 @@ public:
     /// Every object that takes the pointer at a point of the screen, the foremost first.
     std::vector<SceneObject*> RaycastAll(Vec2 screenPoint);
 
-    /// The foremost collider on one of the given layers at a point of the world, or null.
-    BoxCollider* ColliderAt(Vec2 worldPoint, unsigned layers = ~0U) const;
-
     /// Lays out the groups whose children changed. It runs before every frame is drawn; call it to measure sooner.
     void UpdateLayouts();
 
@@ -62,7 +59,7 @@ private:
     };
 
     void RunPhase(Behaviour::Phase phase, void (Behaviour::*hook)());
-    std::vector<BoxCollider*> CollidersAt(Vec2 worldPoint, unsigned layers) const;
+    std::vector<BoxCollider*> CollidersAt(Vec2 worldPoint) const;
     void PaintWorld(Painter& painter, const Camera& camera);
     void CollectVisible(SceneObject& object, const Brush& parentBrush, const Rect& view);
 

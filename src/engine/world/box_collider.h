@@ -10,9 +10,6 @@ public:
     Vec2 size{1};
     Vec2 offset{0};
 
-    /// Bits that a ray cast can ask for.
-    unsigned layers = 1;
-
     /// Of two colliders at one point the higher is hit first; of equals, the one enabled later.
     int priority = 0;
 
