@@ -46,7 +46,7 @@ public:
     void SwitchGame(const std::string& name);
 
     /// Fetches a save that was uploaded with a log, and plays it in the current slot if it is a sound save that the
-    /// profile can play.
+    /// profile can play. The entry of the page says how the last fetch went, and the status line why.
     void LoadSave(const std::string& logId);
 
     // What the view is made of.
@@ -71,6 +71,7 @@ private:
     void ToggleShowButton();
     void SetStatus(std::string text);
     void FailToLoad(const std::string& why);
+    void LabelLoadEntry(std::string_view outcome);
 
     SimpleButton& showButton_;
     Label& txtFPS_;
@@ -82,7 +83,7 @@ private:
     Column& logContent_;
 
     Handle<SimpleButton> buttonSendLog_;
-    Handle<SimpleButton> buttonLoadSave_;
+    Handle<SimpleButton> buttonLoadSave_; ///< The entry of the load page, not its "load", which goes with a tap.
     Handle<SimpleButton> buttonSwitchGame_;
     float deltaTime_ = 0;
     std::deque<Label*> logItems_; ///< Oldest first; each is a child of logContent_.

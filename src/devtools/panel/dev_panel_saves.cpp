@@ -15,13 +15,19 @@
 
 namespace corvanta {
 
+namespace {
+
+constexpr std::string_view LOAD_ENTRY = "load save from server";
+
+} // namespace
+
 void DevPanelController::AddLoadSavePage() {
-    subButton("load save from server", [this](DevSubPanel& sub) {
+    buttonLoadSave_ = subButton(std::string(LOAD_ENTRY), [this](DevSubPanel& sub) {
         DevGrid& grid = sub.gridLayout();
         grid.SetCellSize(grid.cellSize() * 2.f);
         auto& field = Assets::GetTemplate("DEV/DevInputField")->Instantiate<InputField>(grid);
         // Read before the page, and the field with it, goes.
-        buttonLoadSave_ = sub.button(
+        sub.button(
             "load",
             [this, &sub, &field] {
                 const std::string id = field.text();
@@ -30,6 +36,12 @@ void DevPanelController::AddLoadSavePage() {
             },
             false);
     });
+}
+
+// The answer comes after the page has gone, so the entry that stays on the root page carries it.
+void DevPanelController::LabelLoadEntry(std::string_view outcome) {
+    if (buttonLoadSave_)
+        buttonLoadSave_->Text(fmt::format("{} ({})", LOAD_ENTRY, outcome));
 }
 
 void DevPanelController::AddSwitchGamePage() {
@@ -65,6 +77,7 @@ void DevPanelController::LoadSave(const std::string& logId) {
         return FailToLoad(fmt::format("a log id is 1 to {} digits", LogReporter::MOST_LOG_ID_DIGITS));
     const std::string url = Deployment::Instance().settings().ServerUrl("/log/" + logId);
     SetStatus("Loading " + logId + "...");
+    LabelLoadEntry("loading log " + logId);
     Web::Instance().Get(*this, url, [this, logId](const WebResponse& response) {
         if (!response.isSuccess())
             return FailToLoad(response.error);
@@ -78,6 +91,7 @@ void DevPanelController::LoadSave(const std::string& logId) {
         SetStatus(loaded); // Before the map, which says so here if it does not open after all.
         if (const std::optional<std::string> why = States::Instance().Play(std::move(save)))
             return FailToLoad(*why);
+        LabelLoadEntry("loaded log " + logId);
         Log::Info("{}", loaded);
     });
 }
@@ -85,6 +99,7 @@ void DevPanelController::LoadSave(const std::string& logId) {
 void DevPanelController::FailToLoad(const std::string& why) {
     Log::Warning("The save was not loaded: {}", why);
     SetStatus("error: " + why);
+    LabelLoadEntry("failed");
 }
 
 } // namespace corvanta

@@ -382,13 +382,16 @@ TEST_F(PanelTest, ALogIsUploadedAndItsSaveLoadedBackByItsId) {
 
     // The log's own id leads to a log, which is no save.
     TypeLogId("2");
+    EXPECT_EQ(EntryText("load save from server"), "load save from server (loading log 2)");
     ASSERT_TRUE(PollUntil([&] { Poll(web); }, [&] { return status().starts_with("error: "); }));
     EXPECT_EQ(BuildingAt({18, 19}), "");
+    EXPECT_EQ(EntryText("load save from server"), "load save from server (failed)");
 
     TypeLogId("1");
     ASSERT_TRUE(PollUntil([&] { Poll(web); }, [&] { return BuildingAt({18, 19}) == "Energy1"; }));
     EXPECT_EQ(currentState(), "MapState");
     EXPECT_EQ(status(), "Loaded log 1 into save.json");
+    EXPECT_EQ(EntryText("load save from server"), "load save from server (loaded log 1)");
     EXPECT_EQ(savedGame().map.buildings.size(), 1);
     EXPECT_FALSE(States::Instance().getLastSave()->IsNewGame());
 }
@@ -418,6 +421,7 @@ TEST_F(PanelTest, ALoadThatFailsSaysWhyAndReplacesNothing) {
         TypeLogId(id);
         Wait(0.2);
         EXPECT_THAT(status(), StartsWith(expected)) << id;
+        EXPECT_EQ(EntryText("load save from server"), "load save from server (failed)") << id;
         EXPECT_EQ(platform.web.requests.size(), id == "7" ? 1 : 0) << id;
         EXPECT_EQ(platform.files.contents.at("save.json"), before);
         EXPECT_EQ(BuildingAt({18, 19}), "Energy1");
