@@ -32,6 +32,20 @@ namespace {
 
 constexpr TimeSpan SHORTEST_ABSENCE_TO_REPORT = std::chrono::minutes(30);
 
+void PutOffOffer(double& nextTime) { nextTime = Time::time() + Settings::OFFER_DELAY_SECONDS; }
+
+/// An offer shows once its delay is over, and is put off again while it would pay nothing.
+void UpdateOffer(const MapLogic& logic, double& nextTime, EngNotation (MapLogic::*reward)(float) const,
+                 void (RightPanelUI::*show)(bool)) {
+    RightPanelUI& panel = RightPanelUI::Instance();
+    if (Time::time() < nextTime)
+        (panel.*show)(false);
+    else if ((logic.*reward)(1).isZero())
+        PutOffOffer(nextTime);
+    else
+        (panel.*show)(true);
+}
+
 } // namespace
 
 void MapUI::Show() {
@@ -191,25 +205,13 @@ void MapState::showResumeGameState(TimeSpan spentTime, EngNotation money, EngNot
 // ---- Offers and the super ship
 
 void MapState::UpdateOffers() {
-    RightPanelUI& panel = RightPanelUI::Instance();
-    if (Time::time() < nextMoneyOfferTime_)
-        panel.showMoneyOffer(false);
-    else if (Logic().getMoneyOfferReward(1).isZero())
-        MoneyOfferClosed();
-    else
-        panel.showMoneyOffer(true);
-
-    if (Time::time() < nextScienceOfferTime_)
-        panel.showScienceOffer(false);
-    else if (Logic().getScienceOfferReward(1).isZero())
-        ScienceOfferClosed();
-    else
-        panel.showScienceOffer(true);
+    UpdateOffer(Logic(), nextMoneyOfferTime_, &MapLogic::getMoneyOfferReward, &RightPanelUI::showMoneyOffer);
+    UpdateOffer(Logic(), nextScienceOfferTime_, &MapLogic::getScienceOfferReward, &RightPanelUI::showScienceOffer);
 }
 
-void MapState::MoneyOfferClosed() { nextMoneyOfferTime_ = Time::time() + Settings::OFFER_DELAY_SECONDS; }
+void MapState::MoneyOfferClosed() { PutOffOffer(nextMoneyOfferTime_); }
 
-void MapState::ScienceOfferClosed() { nextScienceOfferTime_ = Time::time() + Settings::OFFER_DELAY_SECONDS; }
+void MapState::ScienceOfferClosed() { PutOffOffer(nextScienceOfferTime_); }
 
 void MapState::OnSubsidyClick() {
     if (isCurrent())

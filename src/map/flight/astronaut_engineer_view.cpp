@@ -16,7 +16,7 @@ void AstronautEngineerView::xInit() { Run(Idle()); }
 void AstronautEngineerView::SendToRepair(Vec2 from, Vec2 to, GameEntity obstacle) {
     targetEntity_ = obstacle;
     errand_ = Errand::FlyingOut;
-    Run(FlyOut(from, to));
+    Run(GoOut(from, to));
 }
 
 void AstronautEngineerView::ReturnToBase(Vec2 home) {
@@ -25,7 +25,7 @@ void AstronautEngineerView::ReturnToBase(Vec2 home) {
     if (std::exchange(errand_, Errand::Returning) == Errand::FlyingOut)
         backwardCurve_.emplace(body.worldPosition(), landing.targetStartDir, home + landing.landingOffset,
                                landing.landingDir);
-    Run(FlyHome(home));
+    Run(GoHome(home));
 }
 
 void AstronautEngineerView::Run(Routine routine) {
@@ -40,24 +40,12 @@ Routine AstronautEngineerView::Idle() {
     }
 }
 
-Routine AstronautEngineerView::FlyOut(Vec2 from, Vec2 to) {
+Routine AstronautEngineerView::GoOut(Vec2 from, Vec2 to) {
     if (animator)
         animator->ResetTrigger("Exited"); // Left over if he was called back before he had arrived.
 
     CalculateCurves(from, to);
-    const float speed = DrawSpeed();
-    HoldAt(from, landing.startOffset);
-    co_await PlayStartAnim(from);
-
-    UseLandedLayer(true);
-    OnStartAnimEnded();
-    co_await MoveAlongPath(*forwardCurve_, speed);
-
-    errand_ = Errand::Repairing;
-    OnTargetLandingReady();
-    HoldAt(to, landing.targetLandingOffset);
-    co_await PlayTargetAnim();
-    OnTargetStartAnimEnded();
+    co_await FlyOut(from, to, DrawSpeed(), true, [this] { errand_ = Errand::Repairing; });
 }
 
 Routine AstronautEngineerView::PlayTargetAnim() {
@@ -65,20 +53,13 @@ Routine AstronautEngineerView::PlayTargetAnim() {
     co_await NextFrame();
 }
 
-Routine AstronautEngineerView::FlyHome(Vec2 home) {
+Routine AstronautEngineerView::GoHome(Vec2 home) {
     const float speed = DrawSpeed();
     co_await PlayState("Exited", "Repair");
-    co_await MoveAlongPath(*backwardCurve_, speed);
-
-    OnLandingReady();
-    StraightenSprite();
-    HoldAt(home, landing.landingOffset);
-    UseLandedLayer(false);
-    co_await PlayLandingAnim(home);
+    co_await FlyBack(home, speed, true);
 
     // Stopping this routine from within lets it run on to its end.
     Run(Idle());
-    ReleasePosition();
     targetEntity_ = {};
     errand_ = Errand::None;
     OnLanded(*this);

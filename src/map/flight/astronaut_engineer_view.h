@@ -25,8 +25,8 @@ private:
 
     void Run(Routine routine);
     Routine Idle();
-    Routine FlyOut(Vec2 from, Vec2 to);
-    Routine FlyHome(Vec2 home);
+    Routine GoOut(Vec2 from, Vec2 to);
+    Routine GoHome(Vec2 home);
 
     RoutineHandle animationRoutine_;
     GameEntity targetEntity_;

@@ -29,35 +29,9 @@ void FlyingObjectView::xInit() {
 Routine FlyingObjectView::TryToStartAnim(Vec2 from, Vec2 to) {
     CalculateCurves(from, to);
     const float speed = DrawSpeed();
-    HoldAt(from, landing.startOffset);
-    co_await PlayStartAnim(from);
-
-    UseLandedLayer(false);
-    OnStartAnimEnded();
-    co_await Fly(*forwardCurve_, speed);
-
-    OnTargetLandingReady();
-    HoldAt(to, landing.targetLandingOffset);
-    co_await PlayTargetAnim();
-
-    OnTargetStartAnimEnded();
-    co_await Fly(*backwardCurve_, speed);
-
-    OnLandingReady();
-    StraightenSprite();
-    HoldAt(from, landing.landingOffset);
-    UseLandedLayer(true);
-    co_await PlayLandingAnim(from);
-
-    ReleasePosition();
+    co_await FlyOut(from, to, speed, false);
+    co_await FlyBack(from, speed, false);
     OnLanded(*this);
-}
-
-Routine FlyingObjectView::Fly(const MovingCurve& curve, float speed) {
-    if (!rotation.needFlyRotation)
-        return MoveAlongPath(curve, speed);
-    return MoveAlongPath(
-        curve, speed, [this] { TurnUpright(); }, rotation.rotateBefore);
 }
 
 Routine FlyingObjectView::PlayTargetAnim() {

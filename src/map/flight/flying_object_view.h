@@ -17,9 +17,6 @@ protected:
     void xInit() override;
     virtual void xxInit() {}
     Routine PlayTargetAnim() override;
-
-private:
-    Routine Fly(const MovingCurve& curve, float speed);
 };
 
 /// Lifts off and comes down in a cloud at its building, with no animations of its own to wait for.

@@ -92,6 +92,40 @@ Routine FOView::MoveAlongPath(MovingCurve curve, float speed, std::function<void
     }
 }
 
+Routine FOView::Fly(const MovingCurve& curve, float speed) {
+    if (!rotation.needFlyRotation)
+        return MoveAlongPath(curve, speed);
+    return MoveAlongPath(
+        curve, speed, [this] { TurnUpright(); }, rotation.rotateBefore);
+}
+
+Routine FOView::FlyOut(Vec2 from, Vec2 to, float speed, bool landedInFlight, std::function<void()> arriving) {
+    HoldAt(from, landing.startOffset);
+    co_await PlayStartAnim(from);
+
+    UseLandedLayer(landedInFlight);
+    OnStartAnimEnded();
+    co_await Fly(*forwardCurve_, speed);
+
+    if (arriving)
+        arriving();
+    OnTargetLandingReady();
+    HoldAt(to, landing.targetLandingOffset);
+    co_await PlayTargetAnim();
+    OnTargetStartAnimEnded();
+}
+
+Routine FOView::FlyBack(Vec2 home, float speed, bool landedInFlight) {
+    co_await Fly(*backwardCurve_, speed);
+
+    OnLandingReady();
+    StraightenSprite();
+    HoldAt(home, landing.landingOffset);
+    UseLandedLayer(!landedInFlight);
+    co_await PlayLandingAnim(home);
+    ReleasePosition();
+}
+
 void FOView::Look(AstronautLookupMode direction) {
     if (animator && std::exchange(lookUp_, direction) != direction)
         animator->SetBool("LookUp", direction == AstronautLookupMode::Up);

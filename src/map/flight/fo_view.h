@@ -82,6 +82,14 @@ protected:
     /// `beforeLanding` is called `informTime` seconds before the end; from then on the sprite is no longer turned.
     Routine MoveAlongPath(MovingCurve curve, float speed, std::function<void()> beforeLanding = {},
                           float informTime = 0);
+    /// Along a path, turned upright again before its end where the rotation settings ask for it.
+    Routine Fly(const MovingCurve& curve, float speed);
+
+    // The two legs of a trip along the paths that CalculateCurves made, from the take-off to the end of the stop at
+    // the target, and from there to the end of the landing at home. A craft flies on the landed layer or above it,
+    // as `landedInFlight` says, and stands on the other. `arriving` is called at the end of the forward path.
+    Routine FlyOut(Vec2 from, Vec2 to, float speed, bool landedInFlight, std::function<void()> arriving = {});
+    Routine FlyBack(Vec2 home, float speed, bool landedInFlight);
 
     /// Holds the craft at a point of the world, with its picture `offset` from there, until it is released.
     void HoldAt(Vec2 point, Vec2 offset = Vec2(0));

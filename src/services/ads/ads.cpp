@@ -135,22 +135,23 @@ bool Ads::IsRewardedReady(std::string_view) { return Instance().IsReady(Instance
 bool Ads::IsInterstitialReady(std::string_view) { return Instance().IsReady(Instance().interstitial_); }
 
 void Ads::ShowRewarded(const std::string& placementID) {
-    Log::Info("ShowRewarded {}", placementID);
-    Unit& unit = Instance().rewarded_;
-    unit.placement = placementID;
-    if (!IsRewardedReady())
-        return;
-    Analytics::Custom("rv_start", "placement", placementID, "delay", "0");
-    AdMediation::Instance().Show(unit.format, unit.id, placementID);
+    Ads& self = Instance();
+    self.Show(self.rewarded_, "ShowRewarded", placementID,
+              [&placementID] { Analytics::Custom("rv_start", "placement", placementID, "delay", "0"); });
 }
 
 void Ads::ShowInterstitial(const std::string& placementID) {
-    Log::Info("ShowInterstitial {}", placementID);
-    Unit& unit = Instance().interstitial_;
+    Ads& self = Instance();
+    self.Show(self.interstitial_, "ShowInterstitial", placementID, [] { Analytics::Custom("it_start"); });
+}
+
+void Ads::Show(Unit& unit, std::string_view caller, const std::string& placementID,
+               const std::function<void()>& reportStart) {
+    Log::Info("{} {}", caller, placementID);
     unit.placement = placementID;
-    if (!IsInterstitialReady())
+    if (!IsReady(unit))
         return;
-    Analytics::Custom("it_start");
+    reportStart();
     AdMediation::Instance().Show(unit.format, unit.id, placementID);
 }
 

@@ -87,6 +87,9 @@ private:
     void OnDisplayFailed(const Unit& unit, const std::string& unitId, int code);
     void TellListeners(const std::function<void(IAdsRewardedListener&, const std::string& id)>& message);
     bool IsReady(const Unit& unit) const;
+    /// Notes the placement, and shows the unit's ad if one is loaded, after `reportStart`.
+    void Show(Unit& unit, std::string_view caller, const std::string& placementID,
+              const std::function<void()>& reportStart);
 
     Unit rewarded_{AdFormat::Rewarded, "rv_error"};
     Unit interstitial_{AdFormat::Interstitial, "it_error"};
