@@ -175,8 +175,8 @@ TEST(DesignDatabase, AFileWhoseTopIsNoObjectIsRefusedByName) {
     fs::remove_all(folder);
     fs::create_directories(folder / "Data");
     fs::copy_file(BuildInfo::assetFolder() / "database.json", folder / "database.json");
-    for (const char* name : {"Buildings.json", "Researches.json", "Upgrades.json", "Stations.json",
-                             "LocalizationItemsSO.json"})
+    for (const char* name :
+         {"Buildings.json", "Researches.json", "Upgrades.json", "Stations.json", "LocalizationItemsSO.json"})
         fs::copy_file(BuildInfo::assetFolder() / "Data" / name, folder / "Data" / name);
     ASSERT_EQ(JsonErrorOf([&] { Profiles::Load(folder); }), "");
 
