@@ -2,8 +2,8 @@
 #include "base/json.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/system/settings_file.h"
-#include "platform/kept_file.h"
 #include "loopback/loopback_server.h"
+#include "platform/kept_file.h"
 #include "support/fake_files.h"
 #include "support/log_recorder.h"
 
