@@ -50,6 +50,15 @@ TOUR_STOP(diskFull) {
     guide.log.Clear();
 }
 
+TOUR_STOP(cannotWrite) {
+    guide.Play();
+    guide.platform.files.shouldFail = [](std::string_view operation, const std::string&) {
+        return operation == "Rename";
+    };
+    guide.logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Energy1"), {{18, 19}});
+    guide.log.Clear();
+}
+
 TOUR_STOP(diskUnreadable) {
     guide.platform.files.contents["save.json"] = ToJson(TourGuide::Veteran());
     guide.platform.files.shouldFail = [](std::string_view operation, const std::string&) {
