@@ -28,6 +28,8 @@
 #                and confirmed, so no tools are granted, in this run or the next
 #   pipe-files   named pipes stand where the analytics files would be: the game plays without waiting on them, and
 #                ends at SIGTERM
+#   refused-save  save.json is a folder, then a file longer than 64 MiB: each is set aside as save.json.bad, as it is,
+#                and a new game is played and saved in its place
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -35,7 +37,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,35p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,37p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -794,6 +796,38 @@ check_pipe_files() {
     echo "With named pipes for its analytics files the game played, and ended at SIGTERM"
 }
 
+# Reading such a save again cannot mend it, so the player is not asked to try again for ever.
+check_refused_save() {
+    start_display
+    local kind
+    for kind in folder long; do
+        rm -rf "$folder"
+        mkdir -p "$folder"
+        if [[ $kind == folder ]]; then
+            mkdir "$folder/save.json"
+        else
+            write_returning_save
+            truncate -s 67108865 "$folder/save.json"
+        fi
+        start_game
+        await_window
+        wait_until 30 "the intro started" logged "Intro.Play()"
+        tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+        wait_until 60 "the map was entered" logged "MapState OnEnter"
+        wait_until 20 "a new game was saved" save_has '.tutorial.stage >= 0'
+        kill -TERM "$game_pid"
+        expect_clean_end "SIGTERM over the $kind" "save.json cannot be read"
+        if [[ $kind == folder ]]; then
+            [[ -d $folder/save.json.bad ]] || fail "the folder save.json was not set aside as save.json.bad"
+        else
+            [[ $(stat -c %s "$folder/save.json.bad" 2>/dev/null) == 67108865 ]] ||
+                fail "the long save.json was not set aside whole as save.json.bad"
+        fi
+        logged "save.json is kept as" || fail "setting the $kind aside was not logged"
+    done
+    echo "A save.json that was a folder, and one longer than 64 MiB, were set aside and a new game played"
+}
+
 # play_broken_design FILE BROKEN LOGGED SAID: mounts BROKEN over the design file FILE, for this game alone, and expects
 # the game to log LOGGED, to tell the player SAID in German and to end with 1 once Quit is tapped
 play_broken_design() {
@@ -860,5 +894,6 @@ ascension) check_ascension ;;
 purchase-kills) check_purchase_kills ;;
 sale-without-id) check_sale_without_id ;;
 pipe-files) check_pipe_files ;;
+refused-save) check_refused_save ;;
 *) fail "no check is called \"$check\"" ;;
 esac
