@@ -36,29 +36,30 @@ void FailOnFile(std::string_view action, const std::string& path, int error) {
 // are. A file opened to write is not truncated before it is known to be plain.
 PlainFile::PlainFile(const std::string& path, int flags)
     : descriptor_(open(path.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666)) {
+    struct stat status {};
+    const auto refuse = [&] {
+        return FileRefused(fmt::format("Cannot open {}: it is not a file but {}", path, KindOf(status.st_mode)));
+    };
     if (descriptor_ < 0) {
         // A named pipe that nobody reads cannot be opened to write; a folder cannot be opened to write at all.
-        struct stat status {};
         const int error = errno;
         if ((error == ENXIO || error == EISDIR) && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            throw FileRefused(fmt::format("Cannot open {}: it is not a file but {}", path, KindOf(status.st_mode)));
+            throw refuse();
         FailOnFile("open", path, error);
     }
-    struct stat status {};
-    if (fstat(descriptor_, &status) != 0) {
+    const auto fail = [&](std::string_view action) {
         const int error = errno;
-        close(std::exchange(descriptor_, -1));
-        FailOnFile("open", path, error);
-    }
+        close(Release());
+        FailOnFile(action, path, error);
+    };
+    if (fstat(descriptor_, &status) != 0)
+        fail("open");
     if (!S_ISREG(status.st_mode)) {
-        close(std::exchange(descriptor_, -1));
-        throw FileRefused(fmt::format("Cannot open {}: it is not a file but {}", path, KindOf(status.st_mode)));
+        close(Release());
+        throw refuse();
     }
-    if ((flags & O_TRUNC) && ftruncate(descriptor_, 0) != 0) {
-        const int error = errno;
-        close(std::exchange(descriptor_, -1));
-        FailOnFile("write", path, error);
-    }
+    if ((flags & O_TRUNC) && ftruncate(descriptor_, 0) != 0)
+        fail("write");
     size_ = flags & O_TRUNC ? 0 : status.st_size;
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
