@@ -122,6 +122,9 @@ JsonReader::JsonReader(std::shared_ptr<const Document> document, const Node* nod
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
     if (text.size() > MAX_BYTES)
         Throw(source, "", fmt::format("is longer than {} bytes", MAX_BYTES));
+    // The parser takes a NUL byte for the end of the text, and would let whatever follows it pass unseen.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        Throw(source, "", fmt::format("not valid JSON at byte {}", nul + 1));
     const auto document = std::make_shared<Document>(Document{std::move(source)});
     Builder builder(*document);
     nlohmann::json::sax_parse(text, &builder);
@@ -142,6 +145,8 @@ template <class T>
 const T* JsonReader::Find() const {
     return missing_.empty() ? std::get_if<T>(&node_->value) : nullptr;
 }
+
+bool JsonReader::isTop() const { return missing_.empty() && node_ == &document_->root; }
 
 JsonReader::operator bool() const { return missing_.empty() && !Find<std::nullptr_t>(); }
 bool JsonReader::isBool() const { return Find<bool>(); }

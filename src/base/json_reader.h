@@ -64,10 +64,11 @@ public:
         return fallback;
     }
 
-    /// Fills the value, or leaves it alone when the member is missing.
+    /// Fills the value, or leaves it alone when the member is missing. The top of a text is no member: there a null
+    /// is refused like any other value of the wrong kind.
     template <class T>
     void Read(T& value) const {
-        if (*this)
+        if (*this || isTop())
             Get(value);
     }
 
@@ -81,6 +82,7 @@ private:
 
     JsonReader(std::shared_ptr<const Document> document, const Node* node, std::string missing = {});
 
+    bool isTop() const;
     template <class T>
     const T* Find() const;
     void Expect(bool found, std::string_view what) const;

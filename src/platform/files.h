@@ -14,6 +14,16 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is there, but is no plain file or is longer than a file of the game can be: reading it again cannot help.
+struct FileRefused : FileError {
+    using FileError::FileError;
+};
+
+/// A write failed for want of room on the disk.
+struct DiskFull : FileError {
+    using FileError::FileError;
+};
+
 class Files : public Service<Files> {
 public:
     virtual ~Files() = default;

@@ -7,7 +7,8 @@
 //   state        how it got there                                  what a write does first
 //   Unseen       nothing has looked at it in this run              looks at it, as for Unread
 //   Replaceable  missing, read in full, or written by this run     nothing
-//   Broken       read in full, and refused by its reader           moves it aside
+//   Broken       read in full and refused by its reader, or no     moves it aside
+//                plain file, or longer than a file can be
 //   Incomplete   the owner keeps a copy, or a write found it with  copies it aside
 //                nobody to take it in
 //   Unread       the disk would not give it up                     looks again, and refuses while the disk still
@@ -31,6 +32,8 @@ std::optional<std::string> KeptFile::ReadText(Files& files, const std::string& n
             if (!files.Exists(name))
                 return std::nullopt;
             return files.Read(name);
+        } catch (const FileRefused&) {
+            throw; // What the file is does not change from one try to the next.
         } catch (const FileError& error) {
             if (attempt == READ_ATTEMPTS)
                 throw FileUnreadable(error.what());
@@ -41,6 +44,9 @@ KeptFile::Look KeptFile::LookAt(const Reader& read) {
     std::optional<std::string> text;
     try {
         text = ReadText(files_, name_);
+    } catch (const FileRefused& error) {
+        Log::Error("{} cannot be read: {}", name_, error.what());
+        return {Known::Broken, Found::Broken};
     } catch (const FileUnreadable& error) {
         Log::Error("{} cannot be read from the disk, and will not be written over: {}", name_, error.what());
         return {Known::Unread, Found::Missing};

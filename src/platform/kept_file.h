@@ -4,8 +4,9 @@
 // - A write leaves the old file or the new one.
 // - A read that the disk fails is tried again. A file that still cannot be read is no broken file and no missing one
 //   either: it stays where it is, and nothing is written over it until it has been read.
-// - Only a file that was read and found broken is set aside, as name.bad (then .bad2...), before anything replaces it.
-//   While it cannot be set aside, nothing is written.
+// - Only a file that was read and found broken, or that is refused for what it is (no plain file, or longer than the
+//   cap), is set aside, as name.bad (then .bad2...), before anything replaces it. While it cannot be set aside,
+//   nothing is written.
 // The owner says what the file must hold, with a reader that throws for a text that it cannot take.
 #pragma once
 
@@ -30,7 +31,7 @@ public:
     enum class Found { Missing, Read, Broken };
 
     /// The whole file, or nothing when it is missing. A read that the disk fails is tried again, and if it keeps
-    /// failing, throws FileUnreadable.
+    /// failing, throws FileUnreadable. A file refused for what it is throws FileRefused at once.
     static std::optional<std::string> ReadText(Files& files, const std::string& name);
 
     KeptFile(Files& files, std::string name) : files_(files), name_(std::move(name)) {}

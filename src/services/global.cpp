@@ -16,6 +16,7 @@
 #include "simulation/game_keeper.h"
 #include "simulation/map_logic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
@@ -125,20 +126,23 @@ void Global::ApplyConfig(PlatformConfig config) {
     PostponeAds();
 }
 
-int Global::parseVersion(std::string_view ver) {
+Global::Version Global::parseVersion(std::string_view ver) {
+    const auto refuse = [&] { return std::invalid_argument(fmt::format("\"{}\" is not a version number", ver)); };
+    Version version{};
     std::string_view rest = ver;
-    std::int64_t version = 0;
-    for (int index = 0; index < 3; ++index) {
-        const std::string_view part = rest.substr(0, rest.find('.'));
+    for (std::size_t index = 0; index < version.size(); ++index) {
+        const std::size_t point = rest.find('.');
+        if ((index + 1 < version.size()) == (point == std::string_view::npos))
+            throw refuse();
+        const std::string_view part = rest.substr(0, point);
         rest.remove_prefix(std::min(rest.size(), part.size() + 1));
-
-        int number = 0;
-        const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-        version = version * 1000 + number;
-        if (error != std::errc() || end != part.end() || !std::in_range<int>(version))
-            throw std::invalid_argument(fmt::format("\"{}\" is not a version number", ver));
+        // from_chars would take a sign, and the digits alone are a whole number.
+        const bool isDigits = !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), version[index]);
+        if (!isDigits || error != std::errc() || end != part.data() + part.size())
+            throw refuse();
     }
-    return static_cast<int>(version);
+    return version;
 }
 
 void Global::showAds() {

@@ -9,6 +9,8 @@
 #include "engine/time/task.h"
 #include "services/asset_registry.h"
 
+#include <array>
+
 namespace corvanta {
 
 struct WebResponse;
@@ -48,8 +50,11 @@ public:
     /// Nothing waits for the answer, and a failure is only logged.
     void loadRemoteConfig();
 
-    /// "1.2.3" is 1002003. Throws for anything but three or more numbers between points.
-    static int parseVersion(std::string_view ver);
+    /// The three parts of a version, compared in turn.
+    using Version = std::array<int, 3>;
+
+    /// "1.2.3" is {1, 2, 3}. Throws std::invalid_argument for anything but three whole numbers between points.
+    static Version parseVersion(std::string_view ver);
 
     /// Shows an interstitial, unless the player has premium or has seen an ad too recently.
     void showAds();

@@ -68,10 +68,14 @@ void GameKeeper::SetPlayerSave(PlayerSave save) {
         Log::Info("Save: {}", json);
         Preferences::Instance().Save();
         files_.Write(savePath_, json);
-    } catch (const std::runtime_error& error) {
+    } catch (const DiskFull& error) {
         isSaveWritten_ = false;
         Log::Error("The game could not be saved: {}", error.what());
         return ShowDiskFull();
+    } catch (const std::runtime_error& error) {
+        isSaveWritten_ = false;
+        Log::Error("The game could not be saved: {}", error.what());
+        return ShowCannotWrite();
     }
     isSaveWritten_ = true;
     SaveWritten();

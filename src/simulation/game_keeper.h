@@ -110,8 +110,12 @@ public:
     void FreeEndedSessions();
 
 protected:
-    /// Tells the player that the game could not be saved.
+    /// Tells the player that the game could not be saved for want of room on the disk.
     virtual void ShowDiskFull() = 0;
+
+    /// Tells the player that the game could not be saved because its files cannot be written, the disk being full or
+    /// not.
+    virtual void ShowCannotWrite() = 0;
 
     /// Tells the player that the saved game could not be read, and calls `retry` when they close the message.
     virtual void ShowDiskUnreadable(std::function<void()> retry) = 0;

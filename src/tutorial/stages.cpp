@@ -141,6 +141,8 @@ void TutorialStageData::End(Contexts& contexts) {
 }
 
 void TutorialData::Read(const JsonReader& json, const DesignIds& ids) {
+    if (!json.isObject())
+        json.Fail("expected an object");
     eraseWindow.Read(json["eraseWindow"], ids);
     ReadEach(array, json["array"], ids);
 }

@@ -87,6 +87,18 @@ TEST(Json, ErrorsNameTheFileAndTheMember) {
     for (const auto& [text, message] : cases)
         EXPECT_EQ(JsonErrorOf([&] { Read(text); }), "crate.json: " + message);
 
+    // A NUL byte ends nothing: what follows the document is refused as any other byte is.
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0garbage"s, "{}\0"s, "{\"label\": \"a\0b\"}"s})
+        EXPECT_THAT(JsonErrorOf([&] { Read(text); }), testing::StartsWith("crate.json: not valid JSON at byte"))
+            << text;
+    // The top of a document is never a missing member, so null there is refused even where members may be left out.
+    EXPECT_EQ(JsonErrorOf([] {
+                  Crate crate;
+                  JsonReader::Parse("null", "crate.json").Read(crate);
+              }),
+              "crate.json: expected an object");
+
     EXPECT_THAT(JsonErrorOf([] { Read(std::string(1'000'000, '[')); }), testing::EndsWith("nested too deeply"));
     std::string zeros = "[0";
     for (std::size_t i = 0; i < JsonReader::MAX_VALUES; ++i)

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 
 namespace corvanta {
 namespace {
@@ -164,6 +166,32 @@ TEST(DesignDatabase, WhatAGameCouldNotBePlayedWithIsRefusedByName) {
     };
     for (const auto& [from, to, message] : cases)
         EXPECT_EQ(read(from, to), message) << to;
+}
+
+// Each design file is read from a copy of the shipped design, with its top replaced by a value of another kind.
+TEST(DesignDatabase, AFileWhoseTopIsNoObjectIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "design-tops";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Data");
+    fs::copy_file(BuildInfo::assetFolder() / "database.json", folder / "database.json");
+    for (const char* name :
+         {"Buildings.json", "Researches.json", "Upgrades.json", "Stations.json", "LocalizationItemsSO.json"})
+        fs::copy_file(BuildInfo::assetFolder() / "Data" / name, folder / "Data" / name);
+    ASSERT_EQ(JsonErrorOf([&] { Profiles::Load(folder); }), "");
+
+    for (const char* file : {"database.json", "Data/Buildings.json", "Data/Researches.json", "Data/Upgrades.json",
+                             "Data/Stations.json", "Data/LocalizationItemsSO.json"}) {
+        const fs::path path = folder / file;
+        const fs::path shipped = folder / "shipped.json";
+        fs::copy_file(path, shipped, fs::copy_options::overwrite_existing);
+        for (const char* top : {"null", "[]", "7", "\"text\""}) {
+            std::ofstream(path, std::ios::trunc) << top;
+            EXPECT_EQ(JsonErrorOf([&] { Profiles::Load(folder); }), path.string() + ": expected an object")
+                << file << " holding " << top;
+        }
+        fs::copy_file(shipped, path, fs::copy_options::overwrite_existing);
+    }
 }
 
 TEST(DesignDatabase, AResizedTemplateKeepsTheOverlap) {

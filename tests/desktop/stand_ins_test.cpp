@@ -121,12 +121,16 @@ TEST(LocalStore, APurchaseFailsWhenCancelledOrWhenItCannotBeNoted) {
     LogRecorder log;
     FakeFiles files;
     StoreRun run(files);
+    int told = 0;
+    run.store.FailureShown.Subscribe(run, [&] { ++told; });
     run.Buy(&LocalStore::Cancel);
+    EXPECT_EQ(told, 0) << "the player cancelled it, and needs no telling";
     files.shouldFail = [](auto, auto) { return true; };
     run.Buy(&LocalStore::Confirm);
 
     EXPECT_THAT(run.failures, ElementsAre(PurchaseFailureReason::Cancelled, PurchaseFailureReason::Unknown));
     EXPECT_THAT(run.purchases, IsEmpty());
+    EXPECT_EQ(told, 1) << "a sale refused is told by the store";
 }
 
 TEST(LocalAds, RewardsOnlyAnAdWatchedToItsEnd) {

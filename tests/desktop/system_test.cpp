@@ -3,6 +3,7 @@
 #include "desktop/desktop_platform.h"
 #include "desktop/system/settings_file.h"
 #include "loopback/loopback_server.h"
+#include "platform/kept_file.h"
 #include "support/fake_files.h"
 #include "support/log_recorder.h"
 
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <future>
 
 namespace corvanta {
@@ -77,15 +79,66 @@ TEST_F(Desktop, OnlyPlainFilesAreReadAndNoneLongerThanTheJsonReaderTakes) {
     EXPECT_THAT(ErrorOf([&] { files.Read("folder.json"); }), HasSubstr("it is not a file but a folder"));
     EXPECT_THAT(ErrorOf([&] { files.Read("long.json"); }), HasSubstr("it is longer than 67108864 bytes"));
 
-    // To the game a pipe is a file that cannot be read, and stays where it is.
+    // Reading a pipe again cannot make it a file: it is set aside, and the game writes a plain file in its place.
     LogRecorder log;
     {
         FilePreferences preferences(files);
         preferences.SetInt("su", 1);
         preferences.Save();
     }
-    EXPECT_TRUE(fs::is_fifo(files.PathOf("preferences.json")));
-    EXPECT_FALSE(files.Exists("preferences.json.bad"));
+    EXPECT_TRUE(fs::is_fifo(files.PathOf("preferences.json.bad")));
+    EXPECT_EQ(files.Read("preferences.json"), R"({"su":1})");
+}
+
+// A file refused for what it is was never a read that failed, so it is set aside at once, its reason logged, and
+// nothing it was is lost.
+TEST_F(Desktop, AKeptFileThatIsNoPlainFileOrTooLongIsSetAsideWithItsReason) {
+    DataFolder files(folder);
+    const std::tuple<std::string, std::function<void(const std::string&)>, std::string> cases[] = {
+        {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a named pipe"},
+        {"folder", [](const std::string& path) { fs::create_directory(path); }, "a folder"},
+        {"long",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             fs::resize_file(path, JsonReader::MAX_BYTES + 1);
+         },
+         "longer than 67108864 bytes"},
+    };
+    for (const auto& [name, make, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = name + ".json";
+        make(files.PathOf(file));
+        LogRecorder log;
+        KeptFile kept(files, file);
+        int reads = 0;
+        EXPECT_EQ(kept.Load([&](const std::string&) { ++reads; }), KeptFile::Found::Broken);
+        EXPECT_EQ(reads, 0);
+        EXPECT_THAT(log.failures(), ElementsAre(AllOf(HasSubstr(file + " cannot be read"), HasSubstr(reason))));
+        EXPECT_TRUE(fs::exists(files.PathOf(file + ".bad")));
+        kept.Write([] { return "{}"; });
+        EXPECT_EQ(files.Read(file), "{}");
+        EXPECT_EQ(kept.Load([&](const std::string&) { ++reads; }), KeptFile::Found::Read);
+    }
+}
+
+// Not a file of the game's own making; one that waits for its other end must not stop the game.
+TEST_F(Desktop, ALineFileThatIsAPipeNeverWaits) {
+    const fs::path path = folder / "analytics-social.jsonl";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::future<void> appended = std::async(std::launch::async, [&] {
+        LineFile file(path, 100);
+        file.Append("activate_app");
+        file.Append("again");
+    });
+    const bool hasReturned = appended.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!hasReturned) {
+        // Lets a blocking open go, so that the test can end.
+        const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        appended.wait();
+        close(reader);
+    }
+    EXPECT_TRUE(hasReturned) << "the line file waits on a named pipe";
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST_F(Desktop, ASecondCopyIsRefusedAndLeavesTheFirstsLogAlone) {
@@ -175,7 +228,7 @@ TEST(FilePreferences, ThoseThatTheDiskWillNotGiveUpAreNeverWrittenOver) {
 }
 
 TEST(FilePreferences, ABrokenFileIsKeptAsideAndNeverWrittenOver) {
-    for (const std::string broken : {"{\"lang\": ", "[1]", "{\"lang\": {}}"}) {
+    for (const std::string broken : {"{\"lang\": ", "[1]", "\"de\"", "{\"lang\": \"de\"} x"}) {
         LogRecorder log;
         FakeFiles files;
         files.contents["preferences.json"] = broken;
@@ -194,6 +247,36 @@ TEST(FilePreferences, ABrokenFileIsKeptAsideAndNeverWrittenOver) {
         EXPECT_EQ(files.contents["preferences.json.bad"], broken);
         EXPECT_EQ(files.contents["preferences.json"], R"({"su":1})");
     }
+}
+
+// No version writes these types, so the file is a later version's or a hand's: the rest of it is still the player's.
+TEST(FilePreferences, AMemberOfAnotherTypeCountsAsMissingAndCostsNothingElse) {
+    LogRecorder log;
+    FakeFiles files;
+    files.contents["preferences.json"] =
+        R"({"lang": "de", "GDPR_ACCEPT_VERSION": "1.0.0", "SOUND_MUTE": true, "FROM_A_LATER_VERSION": [1, 2],
+            "OBJECT": {"a": 1}, "BEYOND_INT": 3000000000, "BEYOND_FLOAT": 1e39, "DEVICE_ID": "id", "su": 1,
+            "share": 0.5, "gone": null})";
+    {
+        FilePreferences preferences(files);
+        EXPECT_EQ(preferences.GetString("lang"), "de");
+        EXPECT_EQ(preferences.GetString("GDPR_ACCEPT_VERSION"), "1.0.0");
+        EXPECT_EQ(preferences.GetString("DEVICE_ID"), "id");
+        EXPECT_EQ(preferences.GetInt("su"), 1);
+        EXPECT_EQ(preferences.GetFloat("share"), 0.5f);
+        for (const char* stray : {"SOUND_MUTE", "FROM_A_LATER_VERSION", "OBJECT", "BEYOND_INT", "BEYOND_FLOAT"}) {
+            EXPECT_FALSE(preferences.HasKey(stray)) << stray;
+            EXPECT_EQ(log.Count(std::string("preferences.json: ") + stray), 1) << stray;
+        }
+        EXPECT_FALSE(preferences.HasKey("gone"));
+        preferences.SetInt("FIRST_LAUNCH", 0);
+        preferences.Poll();
+    }
+    EXPECT_FALSE(files.contents.contains("preferences.json.bad"));
+    const FilePreferences again(files);
+    EXPECT_EQ(again.GetString("lang"), "de");
+    EXPECT_EQ(again.GetString("DEVICE_ID"), "id");
+    EXPECT_TRUE(again.HasKey("FIRST_LAUNCH"));
 }
 
 TEST(SettingsFile, ShipsWithoutAddressesAndTakesOnlyASoundOverride) {

@@ -24,6 +24,12 @@
 #                rename, then its second and so on, until one run confirms the purchase before it dies; after each
 #                death the next start ends with the 40 tools granted once, recorded in save.json, told to the
 #                attribution once, and gone from purchases.json
+#   sale-without-id  the store's file holds a sale with an empty transaction id: it is refused with a logged reason
+#                and confirmed, so no tools are granted, in this run or the next
+#   pipe-files   named pipes stand where the analytics files would be: the game plays without waiting on them, and
+#                ends at SIGTERM
+#   refused-save  save.json is a folder, then a file longer than 64 MiB: each is set aside as save.json.bad, as it is,
+#                and a new game is played and saved in its place
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -31,7 +37,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,30p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,37p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -747,6 +753,81 @@ check_purchase_kills() {
     echo "the purchase was granted once after every death"
 }
 
+# A sale that nothing could record as granted would be granted at every tick.
+check_sale_without_id() {
+    start_display
+    local run
+    for run in first next; do
+        if [[ $run == first ]]; then
+            write_returning_save
+            printf '[{"id":"","productId":"tools_100"}]' >"$folder/purchases.json"
+        fi
+        start_game
+        await_window
+        tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+        wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+        [[ $run == next ]] || wait_until 20 "the sale was refused" logged "came without a transaction id"
+        wait_until 20 "the store's record was confirmed" eval '[[ $(jq -c . "$folder/purchases.json") == "[]" ]]'
+        sleep 2 # time for the ticks that would grant it again
+        kill -TERM "$game_pid"
+        expect_clean_end "SIGTERM in the $run run" "came without a transaction id"
+        save_has '.inventory.tools[0].count == 6' ||
+            fail "after the $run run save.json holds $(jq -c .inventory.tools "$folder/save.json"), not the 6 tools"
+    done
+    echo "A sale without a transaction id was refused with its reason and confirmed, and granted nothing in two runs"
+}
+
+check_pipe_files() {
+    start_display
+    write_returning_save
+    local name
+    for name in analytics-social.jsonl analytics-engine.jsonl analytics-attribution.jsonl; do
+        mkfifo "$folder/$name"
+    done
+    start_game
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM"
+    for name in analytics-social.jsonl analytics-engine.jsonl analytics-attribution.jsonl; do
+        [[ -p $folder/$name ]] || fail "$name is no longer the pipe it was"
+    done
+    echo "With named pipes for its analytics files the game played, and ended at SIGTERM"
+}
+
+# Reading such a save again cannot mend it, so the player is not asked to try again for ever.
+check_refused_save() {
+    start_display
+    local kind
+    for kind in folder long; do
+        rm -rf "$folder"
+        mkdir -p "$folder"
+        if [[ $kind == folder ]]; then
+            mkdir "$folder/save.json"
+        else
+            write_returning_save
+            truncate -s 67108865 "$folder/save.json"
+        fi
+        start_game
+        await_window
+        wait_until 30 "the intro started" logged "Intro.Play()"
+        tap_until 20 "the intro was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+        wait_until 60 "the map was entered" logged "MapState OnEnter"
+        wait_until 20 "a new game was saved" save_has '.tutorial.stage >= 0'
+        kill -TERM "$game_pid"
+        expect_clean_end "SIGTERM over the $kind" "save.json cannot be read"
+        if [[ $kind == folder ]]; then
+            [[ -d $folder/save.json.bad ]] || fail "the folder save.json was not set aside as save.json.bad"
+        else
+            [[ $(stat -c %s "$folder/save.json.bad" 2>/dev/null) == 67108865 ]] ||
+                fail "the long save.json was not set aside whole as save.json.bad"
+        fi
+        logged "save.json is kept as" || fail "setting the $kind aside was not logged"
+    done
+    echo "A save.json that was a folder, and one longer than 64 MiB, were set aside and a new game played"
+}
+
 # play_broken_design FILE BROKEN LOGGED SAID: mounts BROKEN over the design file FILE, for this game alone, and expects
 # the game to log LOGGED, to tell the player SAID in German and to end with 1 once Quit is tapped
 play_broken_design() {
@@ -785,10 +866,14 @@ check_broken_design() {
     jq '.current = "missing"' "$database" >"$work/no-profile.json"
     jq '.dbs[0].maps.maps[0].stations[0].point = {x: 900, y: 900}' "$database" >"$work/station-outside.json"
     jq '.upgrades += [.upgrades[0]]' "$assets/Data/Upgrades.json" >"$work/upgrade-twice.json"
+    echo null >"$work/null.json"
     local twice
     twice=$(jq '.upgrades | length - 1' "$work/upgrade-twice.json")
     start_display
     play_broken_design "$database" "$work/cut.json" "database.json: dbs[0]" "$levels"
+    play_broken_design "$database" "$work/null.json" "database.json: expected an object" "$levels"
+    play_broken_design "$assets/Data/Stations.json" "$work/null.json" "Stations.json: expected an object" \
+        "Die Baupläne der Stationen konnten nicht gelesen werden."
     play_broken_design "$database" "$work/no-profile.json" 'database.json: current: no profile is called "missing"' \
         "$levels"
     play_broken_design "$database" "$work/station-outside.json" \
@@ -807,5 +892,8 @@ unreadable-files) check_unreadable_files ;;
 start-up) check_start_up ;;
 ascension) check_ascension ;;
 purchase-kills) check_purchase_kills ;;
+sale-without-id) check_sale_without_id ;;
+pipe-files) check_pipe_files ;;
+refused-save) check_refused_save ;;
 *) fail "no check is called \"$check\"" ;;
 esac

@@ -18,11 +18,15 @@ protected:
     static float period() { return Settings::Instance().INTERSTITIAL_ADS_PERIOD_SECONDS; }
 };
 
-TEST(Version, IsThreeNumbersBetweenPoints) {
-    EXPECT_EQ(Global::parseVersion("1.2.3"), 1'002'003);
-    EXPECT_EQ(Global::parseVersion("1.2.3.x"), 1'002'003);
-    EXPECT_EQ(Global::parseVersion("1.1000.0"), Global::parseVersion("2.0.0"));
-    for (const char* bad : {"", "1.2", "1.2.", "1..3", "1.2.3b", "9999.0.0", "1.99999999999.0"})
+TEST(Version, IsExactlyThreeWholeNumbersComparedAsNumbers) {
+    const std::pair<const char*, const char*> ascending[] = {
+        {"1.2.3", "1.2.4"}, {"1.9.0", "1.10.0"}, {"1.2.999", "1.3.0"}, {"0.1000.0", "1.0.0"}, {"999.0.0", "9999.0.0"},
+    };
+    for (const auto& [lower, higher] : ascending)
+        EXPECT_LT(Global::parseVersion(lower), Global::parseVersion(higher)) << lower << " < " << higher;
+    EXPECT_EQ(Global::parseVersion("1.02.3"), Global::parseVersion("1.2.3"));
+    for (const char* bad : {"", "1.2", "1.2.", "1..3", "1.2.3b", "1.2.3.4", "1.2.3.garbage", "1.2.3.", "0.0.-1",
+                            "+1.0.0", " 1.0.0", "1.99999999999.0"})
         EXPECT_THROW(Global::parseVersion(bad), std::invalid_argument) << bad;
 }
 
@@ -51,7 +55,8 @@ TEST_F(GlobalTest, ARemoteConfigurationOfTheWrongShapeIsOneLoggedError) {
                                   R"({"google": {"interstitial": 1e300}})",
                                   R"({"google": {"interstitial": 99999999999}})",
                                   R"({"google": {"interstitial": 5, "min_version": "1.2"}})",
-                                  R"({"google": {"min_version": "2147483647.2147483647.1"}})",
+                                  R"({"google": {"min_version": "2147483648.0.0"}})",
+                                  R"({"google": {"min_version": "1.2.3.4"}})",
                                   R"(  {"google":{"interstitial":-5}})",
                                   R"({"google": {"interstitial": 60}, "ios": {"interstitial": -1}})",
                                   R"({"google": {"interstitial": 60}, "ios": {"min_version": "next"}})"};

@@ -237,6 +237,29 @@ TEST_F(StoreTest, ARepeatedReportIsDroppedAndUncoversTheScreen) {
     EXPECT_THAT(log.failures(), ElementsAre("product t1 already in resolvedPurchases"));
 }
 
+// A transaction id is what makes a grant once only; a sale without one could never be told from its repeats.
+TEST_F(StoreTest, ASaleWithoutATransactionIsRefusedOnceAndConfirmed) {
+    OpenStore();
+    StartSession();
+    const int tools = logic().DemolisherCount();
+    const Product sale = Iaps::GetProduct("tools_100").value();
+    ASSERT_EQ(sale.transactionId, "");
+    for (int run = 0; run < 2; ++run) {
+        platform.store.Report(sale);
+        Frame();
+        for (int tick = 0; tick < 4; ++tick)
+            Tick();
+        EXPECT_EQ(logic().DemolisherCount(), tools);
+        EXPECT_THAT(platform.store.unconfirmed, IsEmpty());
+        EXPECT_FALSE(Iaps::GetNextPendingPurchase());
+        EXPECT_THAT(log.failures(), ElementsAre(HasSubstr("tools_100 came without a transaction id")));
+        log.Clear();
+        Restart();
+        OpenStore();
+        StartSession();
+    }
+}
+
 TEST_F(StoreTest, WithNobodyToTakeItAPurchaseIsAnsweredComplete) {
     OpenStore();
     PurchasesManager::Instance().actionProcessPurchase = nullptr;

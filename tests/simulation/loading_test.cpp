@@ -290,7 +290,7 @@ TEST_F(Loading, NoNumberInASaveBreaksTheSession) {
         logic->PlayerRemoveObstacle({3, 5}, RemoveObstacleType::Paid);
         Buy("stations_all");
         EXPECT_TRUE(keeper.LoadPlayerProgress());
-        EXPECT_EQ(keeper.diskFullDialogs, 0);
+        EXPECT_EQ(keeper.saveFailedDialogs, 0);
     }
 }
 

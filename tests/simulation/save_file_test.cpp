@@ -37,7 +37,7 @@ struct SaveFile : SessionFixture {
                 FakeKeeper run;
                 play(run);
                 platform.files.shouldFail = nullptr;
-                check(run.diskFullDialogs > 0);
+                check(run.saveFailedDialogs > 0);
             }
     }
 };
@@ -123,12 +123,26 @@ TEST_F(SaveFile, UnreadableFilesAreMovedAsideWithoutReplacingEachOther) {
     EXPECT_THAT(log.failures(), SizeIs(4));
 }
 
+// Only a full disk is mended by room on it: a folder that may not be written says so in other words.
+TEST_F(SaveFile, AFailedSaveSaysWhetherTheDiskIsFull) {
+    for (const auto& [operation, isFull] : {std::pair("Write", true), std::pair("Rename", false)}) {
+        FakeKeeper run;
+        platform.files.shouldFail = [operation](auto failing, auto) { return failing == operation; };
+        run.SetPlayerSave(save);
+        EXPECT_EQ(run.saveFailedDialogs, 1) << operation;
+        EXPECT_EQ(run.diskFullDialogs, isFull ? 1 : 0) << operation;
+        EXPECT_FALSE(run.isSaveWritten());
+    }
+    platform.files.shouldFail = nullptr;
+    log.Clear();
+}
+
 TEST_F(SaveFile, AnUnreadableFileBlocksSavingUntilItCanBeMoved) {
     disk[FILE_NAME] = "damaged";
     platform.files.shouldFail = [](auto operation, auto name) { return operation == "Rename" && name == FILE_NAME; };
     keeper.SetPlayerSave(save);
     EXPECT_EQ(disk[FILE_NAME], "damaged");
-    EXPECT_EQ(keeper.diskFullDialogs, 1);
+    EXPECT_EQ(keeper.saveFailedDialogs, 1);
 
     platform.files.shouldFail = nullptr;
     keeper.SetPlayerSave(save);
@@ -149,7 +163,7 @@ TEST_F(SaveFile, AReadThatTheDiskFailsLeavesTheFileInPlace) {
     EXPECT_THROW(run.Save(), FileError);
     run.SetPlayerSave(save);
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(4))));
-    EXPECT_EQ(run.diskFullDialogs, 1);
+    EXPECT_EQ(run.saveFailedDialogs, 1);
 
     // Once it reads again, it is kept before the run's game takes its place.
     platform.files.shouldFail = nullptr;
@@ -183,7 +197,7 @@ TEST_F(SaveFile, AFileThatTheDiskWillNotGiveUpIsNoMissingGame) {
     keeper.Save().tutorial.stage = 5;
     keeper.SetPlayerSave(keeper.Save());
     EXPECT_THAT(disk, ElementsAre(Pair(FILE_NAME, AtStage(5))));
-    EXPECT_EQ(keeper.diskFullDialogs, 0);
+    EXPECT_EQ(keeper.saveFailedDialogs, 0);
     log.Clear();
 }
 

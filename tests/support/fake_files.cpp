@@ -27,8 +27,12 @@ void FakeFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 void FakeFiles::Attempt(std::string_view operation, const std::string& name) const {
-    if (shouldFail && shouldFail(operation, name))
-        throw FileError(std::string(operation) + " failed: " + PathOf(name));
+    if (!shouldFail || !shouldFail(operation, name))
+        return;
+    const std::string message = std::string(operation) + " failed: " + PathOf(name);
+    if (operation == "Write")
+        throw DiskFull(message);
+    throw FileError(message);
 }
 
 std::string& FakeFiles::Existing(const std::string& name) {

@@ -12,7 +12,8 @@ class FakeFiles final : public Files {
 public:
     std::map<std::string, std::string> contents;
 
-    /// Asked before every operation, with its name ("Write") and its file; true makes it throw FileError.
+    /// Asked before every operation, with its name ("Write") and its file; true makes it throw FileError, or for a
+    /// write DiskFull, as the disk that fails a write most often is a full one.
     std::function<bool(std::string_view operation, const std::string& name)> shouldFail;
 
     bool Exists(const std::string& name) override;

@@ -13,6 +13,7 @@ public:
     std::deque<Product> pendingPurchases;
 
     std::vector<std::string> events; ///< "stations id=1 purch=soft level=0"
+    int saveFailedDialogs = 0;       ///< For whatever reason.
     int diskFullDialogs = 0;
     std::function<void()> retryRead; ///< Set while the player is told that the save could not be read.
     std::string uploadedDatabase;
@@ -32,7 +33,11 @@ public:
     }
 
 private:
-    void ShowDiskFull() override { ++diskFullDialogs; }
+    void ShowDiskFull() override {
+        ++saveFailedDialogs;
+        ++diskFullDialogs;
+    }
+    void ShowCannotWrite() override { ++saveFailedDialogs; }
     void ShowDiskUnreadable(std::function<void()> retry) override { retryRead = std::move(retry); }
     void UploadDatabase(const std::string& json) override { uploadedDatabase = json; }
     void EnterMap() override {}

@@ -41,14 +41,19 @@ TOUR_STOP(brokenDesignData) {
     guide.log.Clear();
 }
 
-TOUR_STOP(diskFull) {
+/// Builds a plant, whose save fails at `operation`: a failed write is a full disk, any other failure is not.
+void BuildWhileSavingFails(TourGuide& guide, std::string_view operation) {
     guide.Play();
-    guide.platform.files.shouldFail = [](std::string_view operation, const std::string&) {
-        return operation == "Write";
+    guide.platform.files.shouldFail = [operation](std::string_view failing, const std::string&) {
+        return failing == operation;
     };
     guide.logic().PlayerBuild(*States::Instance().db()->buildings.FindById("Energy1"), {{18, 19}});
     guide.log.Clear();
 }
+
+TOUR_STOP(diskFull) { BuildWhileSavingFails(guide, "Write"); }
+
+TOUR_STOP(cannotWrite) { BuildWhileSavingFails(guide, "Rename"); }
 
 TOUR_STOP(diskUnreadable) {
     guide.platform.files.contents["save.json"] = ToJson(TourGuide::Veteran());

@@ -18,6 +18,11 @@ TOUR_STOP(storeSheet) {
     Iaps::initiatePurchase(Iaps::GetProduct("premium"));
 }
 
+TOUR_STOP(storeFailure) {
+    StandIns(guide);
+    guide.store().FailureShown();
+}
+
 TOUR_STOP(rewardedAd) {
     StandIns(guide);
     Ads::ShowRewarded(Ads::OFFER_MONEY);

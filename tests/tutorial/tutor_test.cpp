@@ -330,6 +330,12 @@ TEST_F(TutorTest, RefusesAFaultyAssetAndSaysWhere) {
     };
     for (const auto& [stage, error] : cases)
         EXPECT_THAT(JsonErrorOf([&] { Load({stage}); }), testing::HasSubstr(error));
+
+    // With no stages at all, the tutorial would end before it began.
+    for (const char* top : {"null", "[]", "7"})
+        EXPECT_EQ(JsonErrorOf([&] { stages.emplace(JsonReader::Parse(top, "Tutorial.json"), *db().assets); }),
+                  "Tutorial.json: expected an object")
+            << top;
 }
 
 } // namespace

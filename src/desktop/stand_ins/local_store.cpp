@@ -79,6 +79,7 @@ void LocalStore::Confirm() {
         return Report(sale);
     std::erase_if(unconfirmed_, [&](const Transaction& each) { return each.id == sale.id; });
     ReportFailure(*product, PurchaseFailureReason::Unknown);
+    FailureShown();
 }
 
 void LocalStore::Cancel() {

@@ -22,6 +22,8 @@ public:
     using Localize = std::function<std::string(std::string_view key)>;
 
     Event<const Product&> SheetOpened;
+    /// A confirmed purchase could not be made, and whoever draws the sheet tells the player so, as a store does.
+    Event<> FailureShown;
 
     LocalStore(std::filesystem::path priceListFile, Files& files, Localize localize);
 

@@ -77,6 +77,20 @@ private:
     Label& price_;
 };
 
+/// What a store shows when it takes no money after all.
+class StoreFailure final : public StandInWindow {
+public:
+    explicit StoreFailure(LocalStore& store)
+        : StandInWindow({.titleKey = "Store.Title", .placement = Dialog(560), .titlePlate = "ui/frames/title_amber"}) {
+        body().Add<LocalizedLabel>("text", Place::Fill(0, 0, 0, 180), Theme::BODY.Wrapped(), "Store.Failed");
+        body()
+            .Add<SimpleButton>("ok", Place::BottomCenter(0, Theme::WIDE_BUTTON), "green")
+            .Caption("Button.OK")
+            .OnClick([this] { Close(); });
+        store.FailureShown.Subscribe(*this, [this] { SetActive(true); });
+    }
+};
+
 /// Moves something there and back for ever.
 void Drift(Widget& thing, Channel channel, float reach, float seconds) {
     thing.AddComponent<Animator>(AnimationClip{
@@ -208,6 +222,7 @@ private:
 void AddStandInScreens(Widget& layer, LocalStore& store, LocalAds& ads) {
     layer.Add<AdDebugger>("AdDebugger", ads);
     layer.Add<StoreSheet>("StoreSheet", store);
+    layer.Add<StoreFailure>("StoreFailure", store);
     layer.Add<AdPlaceholder>("Ad", ads);
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/system/data_folder.h"
 
 #include "base/json_reader.h"
+#include "desktop/system/plain_file.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -17,60 +18,27 @@ namespace corvanta {
 namespace {
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(error)));
-}
-
-// Opening a named pipe would wait for a writer, and one that is opened to write, for a reader.
-class OpenFile {
-public:
-    OpenFile(const std::string& path, int flags)
-        : descriptor_(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666)) {
-        if (descriptor_ < 0)
-            Fail("open", path);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-
-    int descriptor() const { return descriptor_; }
-    int Release() { return std::exchange(descriptor_, -1); }
-
-private:
-    int descriptor_;
-};
-
-std::string_view KindOf(mode_t mode) {
-    switch (mode & S_IFMT) {
-    case S_IFDIR: return "a folder";
-    case S_IFIFO: return "a named pipe";
-    case S_IFSOCK: return "a socket";
-    case S_IFCHR:
-    case S_IFBLK: return "a device";
-    default: return "something else";
-    }
+    FailOnFile(action, path, error);
 }
 
 } // namespace
 
 // Only a plain file ends; a device such as /dev/zero would be read until the memory runs out.
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    const OpenFile file(path, O_RDONLY);
-    struct stat status {};
-    if (fstat(file.descriptor(), &status) != 0)
-        Fail("read", path);
-    if (!S_ISREG(status.st_mode))
-        throw FileError(fmt::format("Cannot read {}: it is not a file but {}", path.string(), KindOf(status.st_mode)));
+    const PlainFile file(path, O_RDONLY);
+    const auto refuseLong = [&] {
+        return FileRefused(
+            fmt::format("Cannot read {}: it is longer than {} bytes", path.string(), JsonReader::MAX_BYTES));
+    };
+    if (static_cast<std::uintmax_t>(file.size()) > JsonReader::MAX_BYTES)
+        throw refuseLong();
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.descriptor(), buffer.data(), buffer.size()))) {
         if (count < 0)
             Fail("read", path);
         if (content.size() + count > JsonReader::MAX_BYTES)
-            throw FileError(
-                fmt::format("Cannot read {}: it is longer than {} bytes", path.string(), JsonReader::MAX_BYTES));
+            throw refuseLong();
         content.append(buffer.data(), count);
     }
     return content;
@@ -91,10 +59,13 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
         Fail("create", path_, error.value());
 
     // A file system without locks is no reason to refuse to play; only a lock that is held is.
-    OpenFile folder(path_, O_RDONLY | O_DIRECTORY);
-    if (flock(folder.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0)
+        Fail("open", path_);
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
         throw FileError(fmt::format("Corvanta is already running on {}", path_.string()));
-    descriptor_ = folder.Release();
+    }
 }
 
 DataFolder::~DataFolder() { close(descriptor_); }
@@ -112,7 +83,7 @@ std::string DataFolder::Read(const std::string& name) { return ReadWholeFile(Che
 
 void DataFolder::Write(const std::string& name, std::string_view content) {
     const std::string path = CheckedPathOf(name);
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    PlainFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     while (!content.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(write(file.descriptor(), content.data(), content.size()));
         if (count < 0)
@@ -125,7 +96,7 @@ void DataFolder::Write(const std::string& name, std::string_view content) {
 
 void DataFolder::Sync(const std::string& name) {
     const std::string path = CheckedPathOf(name);
-    const OpenFile file(path, O_RDONLY);
+    const PlainFile file(path, O_RDONLY);
     if (fsync(file.descriptor()) != 0)
         Fail("sync", path);
 }

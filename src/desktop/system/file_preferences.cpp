@@ -6,12 +6,19 @@
 namespace corvanta {
 namespace {
 
-Preferences::Value ReadValue(const JsonReader& value) {
-    if (value.isString())
-        return value.As<std::string>();
-    if (value.isWholeNumber())
-        return value.As<int>();
-    return value.As<float>();
+// The game writes whole numbers, fractions and texts alone. Anything else is a later version's or a hand's, and one
+// value that this version cannot hold is no reason to lose the others.
+std::optional<Preferences::Value> ReadValue(const JsonReader& value) {
+    try {
+        if (value.isString())
+            return value.As<std::string>();
+        if (value.isWholeNumber())
+            return value.As<int>();
+        return value.As<float>();
+    } catch (const JsonError& error) {
+        Log::Warning("{}, and counts as missing", error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -21,7 +28,8 @@ FilePreferences::FilePreferences(Files& files) : file_(files, "preferences.json"
         Values values;
         for (const auto& [key, value] : document.members())
             if (value)
-                values[key] = ReadValue(value);
+                if (std::optional<Value> read = ReadValue(value))
+                    values[key] = std::move(*read);
         values_ = attempted_ = values;
     });
     if (isLeftAlone_)

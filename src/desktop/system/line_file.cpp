@@ -1,6 +1,8 @@
 #include "desktop/system/line_file.h"
 
-#include <algorithm>
+#include "desktop/system/plain_file.h"
+
+#include <fcntl.h>
 
 namespace corvanta {
 
@@ -27,9 +29,18 @@ void LineFile::Clear() {
     std::remove(previousPath().c_str());
 }
 
+// Opened as every file of the data folder is: a named pipe in its place would otherwise hold the game until something
+// read it.
 void LineFile::Open() {
-    file_.reset(std::fopen(path_.c_str(), "ae"));
-    size_ = file_ ? std::max(0L, std::ftell(file_.get())) : 0;
+    try {
+        PlainFile file(path_, O_WRONLY | O_CREAT | O_APPEND);
+        size_ = static_cast<std::size_t>(file.size());
+        file_.reset(fdopen(file.descriptor(), "a"));
+        if (file_)
+            file.Release();
+    } catch (const FileError&) {
+        file_.reset();
+    }
 }
 
 } // namespace corvanta

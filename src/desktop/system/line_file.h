@@ -1,6 +1,7 @@
 // A text file that grows by lines and stays bounded: when it is full it becomes "name.1", replacing the one before,
 // and starts afresh. Each line is handed to the system at once, so a crash loses none. A line that cannot be written
-// is dropped in silence, since the log itself is such a file.
+// is dropped in silence, since the log itself is such a file, and so is every line while the name holds no plain
+// file.
 #pragma once
 
 #include <cstdio>

@@ -73,6 +73,12 @@ PurchaseAnswer Iaps::OnPurchased(const Product& product) {
 
 PurchaseAnswer Iaps::Accept(const Product& product) {
     const std::string& transaction = product.transactionId;
+    if (transaction.empty()) {
+        // Nothing could record it as granted, so it would be granted again at every tick. Answered complete, the
+        // store forgets it instead of reporting it for ever.
+        Log::Error("product {} came without a transaction id, and is not granted", product.id);
+        return PurchaseAnswer::Complete;
+    }
     if (resolvedPurchases_.contains(transaction)) {
         // Left pending, it would be granted a second time at the next start.
         Log::Error("product {} already in resolvedPurchases", transaction);

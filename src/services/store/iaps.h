@@ -3,6 +3,8 @@
 // the disk is the store told that the purchase is complete, and the sale told to the attribution. Whatever dies when,
 // the store reports the purchase again until it heard "complete", and a transaction that the save records is never
 // granted again: one that the disk holds is answered complete at once, one granted only in memory waits for its save.
+// A purchase without a transaction id could never be told from its repeats, so it is refused, logged, and answered
+// complete for the store to forget.
 #pragma once
 
 #include "base/event.h"

@@ -56,6 +56,8 @@ void States::ReportEvent(const std::string& id, const EventParameters& parameter
 
 void States::ShowDiskFull() { ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.DiskFull")); }
 
+void States::ShowCannotWrite() { ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.CannotWrite")); }
+
 void States::ShowDiskUnreadable(std::function<void()> retry) {
     ErrorMessageSimpleUI::Show(Localize("Error.Title"), Localize("Error.DiskRead"), std::move(retry));
 }

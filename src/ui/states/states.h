@@ -79,6 +79,7 @@ private:
     void ResolvePendingPurchase(const Product& product) override;
     void ReportEvent(const std::string& id, const EventParameters& parameters) override;
     void ShowDiskFull() override;
+    void ShowCannotWrite() override;
     void ShowDiskUnreadable(std::function<void()> retry) override;
     void UploadDatabase(const std::string& json) override;
     void EnterMap() override;
