@@ -42,8 +42,10 @@ void CreateGameSystem::Initialize() {
         entityService_.CreateBuildingProto(data);
     game_.SetMap(level_.id);
 
-    for (auto station = map.stations.rbegin(); station != map.stations.rend(); ++station)
-        CreateStation(*station);
+    // In the order they came to be, which decides whose a cell is where two stations meet, and the order they are
+    // saved.
+    for (const StationSave& station : map.stations)
+        CreateStation(station);
     for (const UpgradeSave& upgrade : map.upgrades)
         CreateUpgrade(upgrade);
     for (const ResearchSave& research : map.researches)
@@ -60,6 +62,7 @@ void CreateGameSystem::Initialize() {
 // The clock stands at zero, so the ticks that a timer had left are also the tick at which it ends.
 void CreateGameSystem::CreateEconomy() {
     const EconomicSave& saved = save_.economic;
+    economic_.SetSavedAt(saved.lastTick);
     economic_.SetMoney(saved.money, saved.maxMoney);
     economic_.SetScience(saved.science);
     economic_.SetEnergy(saved.energy, false);
@@ -143,9 +146,10 @@ void CreateGameSystem::CreateBuilding(const BuildingPackSave& pack) {
 void CreateGameSystem::SendEngineer(const EngineersSave& engineer) {
     const std::string entry = "engineer at " + engineer.p.ToString();
     const GameEntity obstacle = ObstacleAt(game_, engineer.p);
-    if (game_.hasEngineers() && !obstacle)
+    if (game_.hasEngineers() && !obstacle) {
         Log::Anomaly("obstacle not found");
-    else if (!game_.hasEngineers() || game_.engineers().free <= 0)
+        Skip(entry, "there is no obstacle there");
+    } else if (!game_.hasEngineers() || game_.engineers().free <= 0)
         Skip(entry, "no engineer is free");
     else if (HasEngineerAtWork(obstacle) || !obstacle.obstacle().isActive)
         Skip(entry, "there is no work for one");
