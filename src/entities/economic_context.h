@@ -33,8 +33,6 @@
     ROW(C, c, PlayerInventory, playerInventory, UNIQUE, ANY, (int, forestTools), \
         (std::vector<SkinType>, boughtSkins), (bool, allObstaclesRemoved)) \
     ROW(C, c, PremiumAccount, premiumAccount, UNIQUE, ANY, (int, level)) \
-    /* When the save that the session began from was made, in DateTime ticks; 0 for a game never played. */ \
-    ROW(C, c, SavedAt, savedAt, UNIQUE, SILENT, (std::int64_t, ticks)) \
     ROW(C, c, Science, science, UNIQUE, ANY, (EngNotation, value)) \
     ROW(C, c, ScienceStats, scienceStats, UNIQUE, ANY, (EngNotation, production)) \
     ROW(C, c, StartGame, startGame, PLAIN, ANY, (EngNotation, moneyProfit), (EngNotation, researchProfit), \

@@ -104,8 +104,8 @@ void MapState::StartSession() {
 
     window().PreInit(logic, map(), db);
     window().mapView().OnSuperShipArrived.Subscribe(thisVisit(), [] { Logic().DespawnSuperShip(); });
-    if (const std::optional<TimeSpan> away = logic.GetTimeAway())
-        ResumeGame(*away);
+    if (!save.economic.IsNewGame())
+        ResumeGame(save.economic.GetSpentTime());
 }
 
 void MapState::Exit() {

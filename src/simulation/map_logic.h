@@ -96,10 +96,6 @@ public:
     bool IsResumingGame() const override { return makingForcedTick_; }
     void OnAnySaveGame(GameEntity entity, const std::shared_ptr<const PlayerSave>& save) override;
 
-    /// The time since the save that the session began from was made, as loading held it; nothing for a game that was
-    /// never played. Negative when the clock was set back.
-    std::optional<TimeSpan> GetTimeAway() const;
-
     // ---- The economy
 
     EngNotation GetPlayerMoney() const override;

@@ -1,6 +1,5 @@
 // MapLogic's answers about the economy, the researches and the buildings.
 #include "base/log.h"
-#include "platform/clock.h"
 #include "simulation/map_logic.h"
 #include "simulation/services.h"
 #include "simulation/world/lookups.h"
@@ -18,13 +17,6 @@ constexpr std::string_view FIRST_REFILLER = "Refiller1";
 EconomicEntity MapLogic::CreateEconomicListener() { return economic().CreateEntity(); }
 
 EngNotation MapLogic::GetPlayerMoney() const { return economic().money().value; }
-std::optional<TimeSpan> MapLogic::GetTimeAway() const {
-    const std::int64_t savedAt = economic().savedAt().ticks;
-    if (savedAt == 0)
-        return std::nullopt;
-    return Clock::Instance().utcNow() - DateTime(savedAt);
-}
-
 EngNotation MapLogic::GetPlayerMaxMoney() const { return economic().money().maxValue; }
 EngNotation MapLogic::GetPlayerScience() const { return economic().science().value; }
 EngNotation MapLogic::GetPlayerEnergy() const { return economic().energy().value; }

@@ -16,7 +16,7 @@ TEST(Contexts, ComponentsAreNumberedAlphabeticallyWhateverTheCase) {
     using Economic = EconomicComponentsLookup;
     using Input = InputComponentsLookup;
     EXPECT_THAT((std::array{Game::TotalComponents, Economic::TotalComponents, Input::TotalComponents}),
-                ElementsAre(48, 35, 19));
+                ElementsAre(48, 34, 19));
     EXPECT_THAT((std::array{Game::Active, Game::AnyBuildingRemovedListener, Game::Engineers, Game::EngineerSentEvent,
                             Game::GameTimerStoppedListener, Game::Refiller, Game::RefillEvent, Game::Upgrade}),
                 ElementsAre(0, 6, 24, 25, 28, 34, 35, 47));

@@ -175,12 +175,9 @@ TEST_F(RoundTrip, NumbersNoGameWritesAreHeldAndNoTimeAwayIsPaidForThem) {
 
     for (const std::int64_t lastTick :
          {std::int64_t{-1}, std::int64_t{1}, (platform.clock.utc + std::chrono::days(2)).ticks()}) {
-        PlayerSave save = FromJson<PlayerSave>(text, "save.json");
-        save.economic.lastTick = lastTick;
-        MapLogic& logic = keeper.BeginSession();
-        logic.Init(*keeper.db(), save);
-        EXPECT_EQ(logic.GetTimeAway(), TimeSpan::zero()) << lastTick;
-        keeper.EndSession();
+        EconomicSave economic;
+        economic.lastTick = lastTick;
+        EXPECT_EQ(economic.GetSpentTime(), TimeSpan::zero()) << lastTick;
     }
 }
 

@@ -62,7 +62,6 @@ void CreateGameSystem::Initialize() {
 // The clock stands at zero, so the ticks that a timer had left are also the tick at which it ends.
 void CreateGameSystem::CreateEconomy() {
     const EconomicSave& saved = save_.economic;
-    economic_.SetSavedAt(saved.lastTick);
     economic_.SetMoney(saved.money, saved.maxMoney);
     economic_.SetScience(saved.science);
     economic_.SetEnergy(saved.energy, false);

@@ -90,9 +90,6 @@ private:
     std::vector<HeldNumber>& held_;
 };
 
-// No save of the game was made before this.
-const DateTime EARLIEST_SAVE = DateTime::FromCivil(2024, 1, 1);
-
 // What the store and the ads give at most.
 constexpr float STRONGEST_BOOST =
     1 + std::max(Settings::BULDINGS_BOOST_INAPP_PERCENT, Settings::BULDINGS_BOOST_ADS_PERCENT) / 100.f;
@@ -150,8 +147,8 @@ const Rule RULES[] = {
          // 0 is the time of a game that was never played.
          EconomicSave& economic = n.save.economic;
          const DateTime now = Clock::Instance().utcNow();
-         if (economic.lastTick != 0)
-             n.HoldOr("economic.lastTick", economic.lastTick, EARLIEST_SAVE.ticks(),
+         if (economic.lastTick != 0 && !EconomicSave::IsPlausibleTime(economic.lastTick, now))
+             n.HoldOr("economic.lastTick", economic.lastTick, EconomicSave::EarliestSave().ticks(),
                       (now + std::chrono::days(1)).ticks(), now.ticks());
      }},
     {"an amount is no larger than a file can hold",
