@@ -14,7 +14,6 @@ namespace corvanta {
 namespace {
 
 constexpr int MAX_SCALING_STEPS = 100'001;
-constexpr std::int64_t LARGEST_EXPONENT = std::numeric_limits<int>::max() / 3 * 3;
 
 std::string_view DecimalSeparator() {
     const Device* device = Device::TryInstance();
@@ -44,9 +43,15 @@ EngNotation EngNotation::Normalized(double mantissa, std::int64_t exponent) {
         }
     }
 
+    if (std::isnan(size))
+        exponent = std::clamp<std::int64_t>(exponent, -TOP_EXPONENT, TOP_EXPONENT);
+    else if (exponent > TOP_EXPONENT)
+        return {std::copysign(largest.m, mantissa), largest.o};
+    else if (exponent < -TOP_EXPONENT)
+        return {std::copysign(0.0, mantissa), 0};
     EngNotation result;
     result.m = std::copysign(size, mantissa);
-    result.o = static_cast<int>(std::clamp(exponent, -LARGEST_EXPONENT, LARGEST_EXPONENT));
+    result.o = static_cast<int>(exponent);
     return result;
 }
 

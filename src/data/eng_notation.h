@@ -1,6 +1,8 @@
 // The number type of every amount in the game: a mantissa and a decimal exponent that is a multiple of three. After
 // every operation the mantissa's magnitude lies between 1 and 1000, both included; only at exponent 0 may it be
-// smaller. An infinite result is reported and becomes 123K. Amounts read from JSON are taken as they stand.
+// smaller. An infinite result is reported and becomes 123K. The exponent stays within what a file may hold, so that
+// every amount the game writes it reads back: a larger result is the largest amount, and a smaller one is zero.
+// Amounts read from JSON are taken as they stand.
 //
 // The tick does little else than add and compare amounts, so the usual cases are inline and call nothing.
 #pragma once
@@ -26,11 +28,17 @@ struct EngNotation {
 
     /// A file with a larger exponent than this, either way, is refused.
     static constexpr int MAX_STORED_EXPONENT = 1'000'000;
+    /// The exponent of the largest amount, and, negated, of the smallest one that is not zero.
+    static constexpr int TOP_EXPONENT = MAX_STORED_EXPONENT / 3 * 3;
+
+    /// 1000 at the top exponent.
+    static const EngNotation largest;
 
     constexpr EngNotation() = default;
     constexpr EngNotation(double mantissa, std::int64_t exponent) : m(mantissa), o(static_cast<int>(exponent)) {
         const double size = __builtin_fabs(mantissa);
-        if (!(size <= 1000 && (exponent == 0 || (size >= 1 && exponent == o && o % 3 == 0))))
+        if (!(size <= 1000 &&
+              (exponent == 0 || (size >= 1 && -TOP_EXPONENT <= exponent && exponent <= TOP_EXPONENT && o % 3 == 0))))
             *this = Normalized(mantissa, exponent);
     }
 
@@ -113,5 +121,6 @@ private:
 
 inline constexpr EngNotation EngNotation::zero{0, 0};
 inline constexpr EngNotation EngNotation::one{1, 0};
+inline constexpr EngNotation EngNotation::largest{1000, TOP_EXPONENT};
 
 } // namespace corvanta

@@ -34,7 +34,16 @@ void AnyValues(JsonFields& fields, std::string_view name, std::vector<Enum>& val
 
 } // namespace
 
-TimeSpan EconomicSave::GetSpentTime() const { return Clock::Instance().utcNow() - DateTime(lastTick); }
+DateTime EconomicSave::EarliestSave() { return DateTime::FromCivil(2024, 1, 1); }
+
+bool EconomicSave::IsPlausibleTime(std::int64_t ticks, DateTime now) {
+    return ticks >= EarliestSave().ticks() && ticks <= (now + std::chrono::days(1)).ticks();
+}
+
+TimeSpan EconomicSave::GetSpentTime() const {
+    const DateTime now = Clock::Instance().utcNow();
+    return IsPlausibleTime(lastTick, now) ? now - DateTime(lastTick) : TimeSpan::zero();
+}
 
 bool ObstacleSave::IsRemoved() const { return damage >= Settings::OBSTACLE_HP; }
 

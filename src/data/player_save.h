@@ -29,7 +29,13 @@ struct EconomicSave {
 
     bool IsNewGame() const { return lastTick == 0; }
 
-    /// The time since the save was made; negative when the clock was set back.
+    /// Whether a game could have saved at this time: not before the game came to be, and not later than a day from
+    /// now, which a clock set forward may give.
+    static bool IsPlausibleTime(std::int64_t ticks, DateTime now);
+    static DateTime EarliestSave();
+
+    /// The time since the save was made; negative when the clock was set back, and none for a time no game could have
+    /// saved at, so that such a time pays nothing.
     TimeSpan GetSpentTime() const;
 
     void Fields(JsonFields& fields);

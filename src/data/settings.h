@@ -30,6 +30,8 @@ public:
     static constexpr float OBSTACLE_FREE_REMOVE_TIME_SECONDS = 600;
 
     static constexpr float ASCENSION_MODIFIER = 1.5f;
+    /// The most ascensions counted. The production that they raise by ASCENSION_MODIFIER each is still a number then.
+    static constexpr int ASCENSION_TOP = 1000;
     static constexpr float PREMIUM_MOD_1 = 2;
     static constexpr float PREMIUM_MOD_2 = 2.5f;
     static constexpr float PREMIUM_MOD_3 = 3;

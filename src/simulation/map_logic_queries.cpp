@@ -62,7 +62,8 @@ bool MapLogic::IsResearchUnlocked(int dataQueue) const {
 }
 
 bool MapLogic::IsAscensionEnabled() const {
-    return std::ranges::all_of(db_->researches.GetResearches(),
+    return game().ascension().value < Settings::ASCENSION_TOP &&
+           std::ranges::all_of(db_->researches.GetResearches(),
                                [&](const ResearchData& data) { return HasResearch(data.Id()); });
 }
 

@@ -77,6 +77,24 @@ TEST(EngNotation, InfinityIsReportedAndBecomes123K) {
     EXPECT_THAT(anomalies, testing::ElementsAre("normalize"));
 }
 
+// A file holds exponents up to a million either way, and whatever an amount becomes, it is written and read back.
+TEST(EngNotation, EveryResultStaysWithinWhatAFileHolds) {
+    const Amount top(1000, 999'999);
+    const struct {
+        Amount amount;
+        double m;
+        int o;
+    } cases[] = {{{5000, 999'999}, 1000, 999'999}, {top + Amount::one, 1000, 999'999},
+                 {-top * 2, -1000, 999'999},       {{-1e308, 999'999}, -1000, 999'999},
+                 {top * top, 1000, 999'999},       {{1, 999'999}, 1, 999'999},
+                 {{0.5, -999'999}, 0, 0},          {Amount::one / top / 2, 0, 0},
+                 {{999, -999'999}, 999, -999'999}, {{5, std::int64_t{1} << 40}, 1000, 999'999}};
+    for (const auto& [amount, m, o] : cases) {
+        EXPECT_THAT(amount, Is(m, o));
+        EXPECT_THAT(FromJson<Amount>(ToJson(amount), "amount"), Is(m, o));
+    }
+}
+
 TEST(EngNotation, NoAmountIsTooWildToConvertOrPrint) {
     const Amount nan = Amount::zero / Amount::zero;
     EXPECT_EQ(Amount(-1.9999, 3).ToInt(), -1999);

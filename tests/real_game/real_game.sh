@@ -20,6 +20,8 @@
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
 #                start; each time it starts again wholly before the ascension or wholly after it
+#   amount-edge  a player whose money stands at the edge of what a file can hold sells energy and closes the window,
+#                and starts again: the game goes on from that save, with premium, and starts no new game
 #   purchase-kills  a purchase waits in the store as a returning player starts; the game is killed before its first
 #                rename, then its second and so on, until one run confirms the purchase before it dies; after each
 #                death the next start ends with the 40 tools granted once, recorded in save.json, told to the
@@ -550,6 +552,35 @@ check_kills() {
     echo "Killed $kills times: $last on the last save, $before_last on the one before it, $unsaved before any save"
 }
 
+check_amount_edge() {
+    start_display
+    write_save_of ../soak/fixtures/save_amount_edge.json
+    cp "$folder/save.json" "$work/players-save.json"
+    start_game
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+    local saves
+    saves=$(saves_begun)
+    tap_until 20 "the energy was sold" "${SELL[@]}" eval '(($(saves_begun) > saves))'
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "selling energy" "Changed the save's economic.money from 5000e999999 to 1000e999999"
+    cmp -s "$folder/save.json.bad" "$work/players-save.json" || fail "no copy of the save as it was was kept"
+    save_has '.economic.money == {"m": 1000, "o": 999999} and .economic.premiumLevel == 3' ||
+        fail "the sale did not leave the money at the edge: $(head -c 600 "$folder/save.json")"
+
+    start_game
+    await_window
+    tap_until 20 "the video was skipped again" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered again" logged "Loading curtain closed"
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "starting again"
+    save_has '.economic.money == {"m": 1000, "o": 999999} and .economic.premiumLevel == 3 and .tutorial.stage == 999
+        and ([.map.buildings[] | select(.buildingId == "Energy1") | .l[].p] == [{"x": 19, "y": 20}])' ||
+        fail "the second start did not go on from the player's game: $(head -c 600 "$folder/save.json")"
+    echo "Money at the edge of what a file holds was sold into, written and read back, and the game went on"
+}
+
 # ascension-player.json has every research, a plant, station 1 bought with money and station 2 from the store, premium,
 # 41 tools and the second skin. Wholly before the ascension, all of that is there; wholly after it, the next level
 # starts with money 10, nothing built or researched, the paid stations, premium, the tools and the skin.
@@ -895,5 +926,6 @@ purchase-kills) check_purchase_kills ;;
 sale-without-id) check_sale_without_id ;;
 pipe-files) check_pipe_files ;;
 refused-save) check_refused_save ;;
+amount-edge) check_amount_edge ;;
 *) fail "no check is called \"$check\"" ;;
 esac

@@ -80,10 +80,11 @@ TEST_F(Economy, ALifetimeEndsOnItsTickAndIsRenewedWhileTheMoneyLasts) {
 TEST_F(Economy, ShortMoneyServesTheOldestFirstThoughTheYoungestTookAFreedSlot) {
     SetMoney(20 + 20);
     Put("Battery", {{0, 0}});
-    Put("Lab", {{1, 0}}, 2 + 60);
+    Put("Lab", {{1, 0}}, 60);
     Start();
     logic->PlayerErase({{0, 0}});
     Build("Lab", {{0, 0}});
+    At({1, 0}).ReplaceTimer(TimerType::Lifetime, At({0, 0}).timer().expiresAt);
     ASSERT_EQ(TicksLeft(At({0, 0})), TicksLeft(At({1, 0})));
     const auto working = [&] { return std::array{Works({1, 0}), Works({0, 0})}; };
 

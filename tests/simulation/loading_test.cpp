@@ -130,6 +130,10 @@ TEST_F(Loading, WhatTheDesignCannotPlaceIsSkippedOnceACopyIsKept) {
          [&] {
              save.map.engineers.push_back({{5, 5}, 9});
          }},
+        {"engineer at {1, 1}: there is no obstacle there",
+         [&] {
+             save.map.engineers.push_back({{1, 1}, 9});
+         }},
     };
     for (const auto& [entry, damage] : faults) {
         SCOPED_TRACE(entry);
@@ -185,10 +189,11 @@ TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
           {"economic.buildingsBoostMultiplier from -3 to 1",
            [&] { return logic->GetBuildingsBoostEntity().buildingsBoost().multiplier; },
            [](auto& s) { return s.economic.buildingsBoostMultiplier; }, 1},
-          // The balances are the resume's to mend.
-          {"", [&] { return money().ToDouble(); }, [](auto& s) { return s.economic.money.ToDouble(); }, -5},
-          {"", [&] { return logic->GetPlayerEnergy().ToDouble(); },
-           [](auto& s) { return s.economic.energy.ToDouble(); }, -9}}},
+          {"economic.energy from -9e0 to 0e0: stored energy is never below none",
+           [&] { return logic->GetPlayerEnergy().ToDouble(); }, [](auto& s) { return s.economic.energy.ToDouble(); },
+           0},
+          // Money and science are the resume's to mend.
+          {"", [&] { return money().ToDouble(); }, [](auto& s) { return s.economic.money.ToDouble(); }, -5}}},
         {R"({"economic":{"moneyProductionMultiplierUnlockTime":99999,"buildingsBoostMultiplier":50,)"
          R"("buildingsBoostExpireTime":99999},"map":{"stations":[{"modifiedObstacles":[)"
          R"({"pos":{"x":3,"y":5},"damage":-3},{"pos":{"x":4,"y":5},"damage":9}]}],)"
@@ -253,6 +258,23 @@ TEST_F(Loading, ANumberNoGameCouldHaveSavedIsHeldToItsRangeOnceACopyIsKept) {
         for (const Number& number : numbers)
             EXPECT_EQ(number.written(written), number.held) << number.line;
     }
+}
+
+TEST_F(Loading, ASecondWriteOfASaveIsTheFirstByteForByte) {
+    save.map.stations.push_back({.id = 2, .isPaid = true});
+    save.map.stations.push_back({.id = 1});
+    Start();
+    logic->PlayerRemoveObstacle({3, 5}, RemoveObstacleType::Paid);
+    Buy("remove_all_junk");
+    std::string written = ToJson(Snapshot());
+    for (int load = 1; load <= 2; ++load) {
+        save = FromJson<PlayerSave>(written, "save.json");
+        Start();
+        EXPECT_EQ(ToJson(Snapshot()), written) << "load " << load;
+        written = ToJson(Snapshot());
+    }
+    EXPECT_THAT(save.map.stations, ElementsAre(testing::Field(&StationSave::id, 0), testing::Field(&StationSave::id, 2),
+                                               testing::Field(&StationSave::id, 1)));
 }
 
 TEST_F(Loading, AnEngineerWithoutAnObstacleIsReportedAndFree) {

@@ -40,6 +40,19 @@ TEST_F(Progress, ResearchesOpenEachOtherAndAtLastTheAscension) {
     EXPECT_EQ(logic->GetResearchLevel(), 303);
 }
 
+// Past the top the production that the ascensions raise would no longer be a number, and a save could not hold it.
+TEST_F(Progress, TheAscensionsStopAtTheirTop) {
+    for (const ResearchData& research : db().researches.GetResearches())
+        save.map.researches.push_back({research.Id()});
+    for (const int ascensions : {Settings::ASCENSION_TOP - 1, Settings::ASCENSION_TOP}) {
+        save.map.id = ascensions;
+        Start();
+        EXPECT_EQ(logic->IsAscensionEnabled(), ascensions < Settings::ASCENSION_TOP) << ascensions;
+        logic->PlayerAscension();
+        EXPECT_EQ(Snapshot().map.id, Settings::ASCENSION_TOP) << ascensions;
+    }
+}
+
 TEST_F(Progress, AResearchIsDroppedWhenARenewalTookItsMoneyFirst) {
     SetMoney(105);
     Put("Plant", {{0, 0}}, 1);

@@ -60,14 +60,20 @@ SessionFixture::SessionFixture() : save(NewGame()) {
 
 void SessionFixture::Put(const std::string& id, const std::vector<Point>& cells, int ticks) {
     BuildingPackSave& pack = save.map.buildings.emplace_back(BuildingPackSave{.buildingId = id});
-    for (const Point cell : cells)
-        pack.l.push_back({cell, ticks});
+    for (const Point cell : cells) {
+        if (ticks == LONG)
+            lasting_.push_back(cell);
+        pack.l.push_back({cell, ticks == LONG ? Settings::SecondsToTicks(Design(id).lifetime) : ticks});
+    }
 }
 
 void SessionFixture::Start() {
     logic = &keeper.BeginSession();
     keeper.FreeEndedSessions();
     logic->Init(db(), save);
+    for (const Point cell : lasting_)
+        if (const GameEntity building = At(cell); building && building.hasTimer())
+            building.ReplaceTimer(TimerType::Lifetime, LONG);
 }
 
 void SessionFixture::Ticks(int count) {

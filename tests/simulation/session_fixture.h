@@ -30,6 +30,7 @@ class SessionFixture : public testing::Test {
 protected:
     static constexpr int IDLE = 0;
     static constexpr int UNLIMITED = -1;
+    /// Put saves such a building with its design's lifetime, as a game would, and Start has it last this long.
     static constexpr int LONG = 1'000'000;
 
     SessionFixture();
@@ -65,6 +66,9 @@ protected:
     FakeKeeper keeper;
     PlayerSave save; ///< A new game with 1000 money.
     MapLogic* logic = nullptr;
+
+private:
+    std::vector<Point> lasting_; ///< Where Put placed a building that lasts LONG.
 };
 
 } // namespace corvanta

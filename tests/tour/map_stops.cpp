@@ -24,7 +24,7 @@ TOUR_STOP(boostedMap) {
 }
 
 TOUR_STOP(poorMap) {
-    guide.Play(TourGuide::With(TourGuide::Veteran({}, {}), "Energy1", {{18, 19}, {19, 19}}, 2000));
+    guide.Play(TourGuide::With(TourGuide::Veteran({}, {}), "Energy1", {{18, 19}, {19, 19}}, 360));
     guide.Suspend(std::chrono::minutes(10));
 }
 

@@ -42,8 +42,10 @@ void CreateGameSystem::Initialize() {
         entityService_.CreateBuildingProto(data);
     game_.SetMap(level_.id);
 
-    for (auto station = map.stations.rbegin(); station != map.stations.rend(); ++station)
-        CreateStation(*station);
+    // In the order they came to be, which decides whose a cell is where two stations meet, and the order they are
+    // saved.
+    for (const StationSave& station : map.stations)
+        CreateStation(station);
     for (const UpgradeSave& upgrade : map.upgrades)
         CreateUpgrade(upgrade);
     for (const ResearchSave& research : map.researches)
@@ -143,9 +145,10 @@ void CreateGameSystem::CreateBuilding(const BuildingPackSave& pack) {
 void CreateGameSystem::SendEngineer(const EngineersSave& engineer) {
     const std::string entry = "engineer at " + engineer.p.ToString();
     const GameEntity obstacle = ObstacleAt(game_, engineer.p);
-    if (game_.hasEngineers() && !obstacle)
+    if (game_.hasEngineers() && !obstacle) {
         Log::Anomaly("obstacle not found");
-    else if (!game_.hasEngineers() || game_.engineers().free <= 0)
+        Skip(entry, "there is no obstacle there");
+    } else if (!game_.hasEngineers() || game_.engineers().free <= 0)
         Skip(entry, "no engineer is free");
     else if (HasEngineerAtWork(obstacle) || !obstacle.obstacle().isActive)
         Skip(entry, "there is no work for one");

@@ -74,6 +74,9 @@ void SaveStations(const Contexts& contexts, std::vector<StationSave>& stations) 
     for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Station)))
         stations.push_back({.id = entity.station().id, .isPaid = entity.station().isPaid});
 
+    // Once every obstacle is gone for good none is laid again, so their wrecks are no part of the game.
+    if (contexts.economic().playerInventory().allObstaclesRemoved)
+        return;
     for (const GameEntity entity : OldestFirst(contexts.game().GetGroup(GameMatcher::Obstacle))) {
         const int damage = Saturate(double{Settings::OBSTACLE_HP} - entity.obstacle().hp);
         const auto station = std::ranges::find(stations, entity.position().stationId, &StationSave::id);

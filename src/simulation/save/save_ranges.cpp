@@ -1,8 +1,10 @@
 #include "simulation/save/save_ranges.h"
 
 #include "data/settings.h"
+#include "platform/clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace corvanta {
@@ -19,11 +21,16 @@ public:
 
     template <class Number>
     void Hold(std::string number, Number& value, Number min, Number max = std::numeric_limits<Number>::max()) {
-        const Number inside = std::clamp(value, min, max);
-        if (inside == value)
+        HoldOr(std::move(number), value, min, max, std::clamp(value, min, max));
+    }
+
+    /// A number outside its range becomes `instead`.
+    template <class Number>
+    void HoldOr(std::string number, Number& value, Number min, Number max, Number instead) {
+        if (min <= value && value <= max)
             return;
-        held_.push_back({std::move(number), static_cast<double>(value), static_cast<double>(inside), reason});
-        value = inside;
+        Note(std::move(number), fmt::format("{}", value), fmt::format("{}", instead));
+        value = instead;
     }
 
     /// An enumeration that the game does not have becomes `instead`.
@@ -31,8 +38,22 @@ public:
     void HoldValue(std::string number, Enum& value, Enum instead) {
         if (IsKnown(value))
             return;
-        held_.push_back({std::move(number), static_cast<double>(value), static_cast<double>(instead), reason});
+        Note(std::move(number), fmt::format("{}", static_cast<int>(value)),
+             fmt::format("{}", static_cast<int>(instead)));
         value = instead;
+    }
+
+    /// Normalises an amount, which a file holds as it was written, and holds it to what a file can hold and to `min`.
+    /// Only a change of its value is told.
+    void HoldAmount(std::string number, EngNotation& value, EngNotation min = -EngNotation::largest) {
+        const EngNotation inside = EngNotation::Max(EngNotation(value.m, value.o), min);
+        if (!IsSameAmount(value, inside))
+            Note(std::move(number), AmountText(value), AmountText(inside));
+        value = inside;
+    }
+
+    void Note(std::string number, std::string was, std::string now) {
+        held_.push_back({std::move(number), std::move(was), std::move(now), reason});
     }
 
     /// Drops each entry whose enumeration, `of(entry)`, the game does not have. The members are named by the indices
@@ -44,13 +65,23 @@ public:
             if (const auto value = of(entries[i]); IsKnown(value))
                 known.push_back(std::move(entries[i]));
             else
-                held_.push_back({fmt::format("{}[{}]{}", list, i, member), static_cast<double>(value), {}, reason});
+                held_.push_back({fmt::format("{}[{}]{}", list, i, member), fmt::format("{}", static_cast<int>(value)),
+                                 std::nullopt, reason});
         entries = std::move(known);
     }
 
     std::string_view reason; ///< The rule's.
 
 private:
+    /// `normal` is `value` in normal form.
+    static bool IsSameAmount(EngNotation value, EngNotation normal) {
+        if (normal.m == 0)
+            return value.m == 0;
+        const double scaled = value.m * std::pow(10.0, static_cast<double>(value.o) - normal.o);
+        return std::abs(scaled - normal.m) <= 1e-12 * std::abs(normal.m);
+    }
+    static std::string AmountText(EngNotation value) { return fmt::format("{}e{}", value.m, value.o); }
+
     template <class Enum>
     static bool IsKnown(Enum value) {
         return static_cast<int>(value) >= 0 && static_cast<int>(value) <= static_cast<int>(LastValue(value));
@@ -64,6 +95,26 @@ constexpr float STRONGEST_BOOST =
     1 + std::max(Settings::BULDINGS_BOOST_INAPP_PERCENT, Settings::BULDINGS_BOOST_ADS_PERCENT) / 100.f;
 constexpr int LONGEST_BOOST = Settings::SecondsToTicks(
     std::max(Settings::BULDINGS_BOOST_INAPP_DURATION_SECONDS, Settings::BULDINGS_BOOST_ADS_DURATION_SECONDS));
+
+/// What the upgrades of the save make of a design's lifetime, as the game applies them: each one once.
+int LongestLifetimeTicks(const Numbers& n, const BuildingData& design) {
+    int lifetime = design.lifetime;
+    std::vector<std::string_view> applied;
+    for (const UpgradeSave& saved : n.save.map.upgrades) {
+        const UpgradeData* upgrade = n.db.upgrades.FindUpgrade(saved.id);
+        if (upgrade == nullptr || std::ranges::count(applied, saved.id) > 0)
+            continue;
+        applied.push_back(saved.id);
+        if (upgrade->type == UpgradeType::Lifetime && std::ranges::count(upgrade->buildings, design.name) > 0)
+            lifetime = upgrade->GetModified(lifetime, saved.level);
+    }
+    return Settings::SecondsToTicks(static_cast<float>(lifetime));
+}
+
+bool HasPlaceOnLevel(const Numbers& n, const LevelData& level, const StationSave& station) {
+    const StationInfo* slot = level.GetStation(station.id);
+    return !StationInfo::IsNullOrEmpty(slot) && n.db.templates.FindTemplate(slot->templateId) != nullptr;
+}
 
 struct Rule {
     std::string_view reason;
@@ -91,7 +142,38 @@ const Rule RULES[] = {
      }},
     {"the game has no such skin, and the first one is worn",
      [](Numbers& n) { n.HoldValue("economic.currentSkin", n.save.economic.currentSkin, SkinType::Skin1); }},
-    {"the ascensions are counted from 0", [](Numbers& n) { n.Hold("map.id", n.save.map.id, 0); }},
+    {"a game is saved after the game came to be, and not later than a day from now",
+     [](Numbers& n) {
+         // 0 is the time of a game that was never played.
+         EconomicSave& economic = n.save.economic;
+         const DateTime now = Clock::Instance().utcNow();
+         if (economic.lastTick != 0 && !EconomicSave::IsPlausibleTime(economic.lastTick, now))
+             n.HoldOr("economic.lastTick", economic.lastTick, EconomicSave::EarliestSave().ticks(),
+                      (now + std::chrono::days(1)).ticks(), now.ticks());
+     }},
+    {"an amount is no larger than a file can hold",
+     [](Numbers& n) {
+         EconomicSave& economic = n.save.economic;
+         n.HoldAmount("economic.money", economic.money);
+         n.HoldAmount("economic.maxMoney", economic.maxMoney);
+         n.HoldAmount("economic.energy", economic.energy);
+         n.HoldAmount("economic.science", economic.science);
+     }},
+    {"stored energy is never below none",
+     [](Numbers& n) { n.HoldAmount("economic.energy", n.save.economic.energy, EngNotation::zero); }},
+    {"the ascensions are counted from 0 to the last that the amounts can follow",
+     [](Numbers& n) { n.Hold("map.id", n.save.map.id, 0, Settings::ASCENSION_TOP); }},
+    {"a game goes on from the level's first station when the design has none of its stations",
+     [](Numbers& n) {
+         std::vector<StationSave>& stations = n.save.map.stations;
+         const LevelData* level = n.db.maps.FindLastLevelData(n.save.map.id);
+         if (level == nullptr || stations.empty() || std::ranges::any_of(stations, [&](const StationSave& station) {
+                 return HasPlaceOnLevel(n, *level, station);
+             }))
+             return;
+         n.Note("map.stations[0].id", fmt::format("{}", stations[0].id), "0");
+         stations[0] = {.id = 0, .isPaid = true};
+     }},
     {"an obstacle loses from none to all of its hit points",
      [](Numbers& n) {
          std::vector<StationSave>& stations = n.save.map.stations;
@@ -113,6 +195,21 @@ const Rule RULES[] = {
              if (const UpgradeData* design = n.db.upgrades.FindUpgrade(upgrades[i].id))
                  n.Hold(fmt::format("map.upgrades[{}].level", i), upgrades[i].level, 0,
                         design->maxLevel == -1 ? std::numeric_limits<int>::max() : design->maxLevel);
+     }},
+    // After the upgrades' levels, which lengthen it.
+    {"a building has no more time left than its design gives it",
+     [](Numbers& n) {
+         std::vector<BuildingPackSave>& packs = n.save.map.buildings;
+         for (std::size_t p = 0; p < packs.size(); ++p) {
+             const BuildingData* design = n.db.buildings.FindById(packs[p].buildingId);
+             if (design == nullptr)
+                 continue;
+             // One whose design has no limit has no time that could run out: it works without one, or is idle.
+             const int longest = design->lifetime < 0 ? 0 : LongestLifetimeTicks(n, *design);
+             for (std::size_t b = 0; b < packs[p].l.size(); ++b)
+                 n.Hold(fmt::format("map.buildings[{}].l[{}].t", p, b), packs[p].l[b].t,
+                        std::numeric_limits<int>::min(), longest);
+         }
      }},
     {"a count is never below 0",
      [](Numbers& n) {

@@ -1,7 +1,8 @@
 // The range that a game keeps each number of its save in. A save that was edited by hand, or spoilt, can hold any
 // number; a session holds each one to its range before it is played, so that nothing outside it is played or written
 // back. An enumeration is held to its values: where an unknown one can be replaced it is, and otherwise the entry that
-// holds it is dropped. The balances are left as they are: a negative one is mended when the game resumes.
+// holds it is dropped. An amount is held to what a file can hold, and so is written back as it was read. Money and
+// science are otherwise left as they are: a negative balance is mended when the game resumes.
 #pragma once
 
 #include "data/design/static_database.h"
@@ -17,8 +18,8 @@ namespace corvanta {
 /// A number that was outside its range, and the nearest one inside it that took its place.
 struct HeldNumber {
     std::string number; ///< Its member in the save file: "map.upgrades[0].level".
-    double was = 0;
-    std::optional<double> now; ///< None where the entry that holds it was dropped.
+    std::string was;
+    std::optional<std::string> now; ///< None where the entry that holds it was dropped.
     std::string_view reason;
 };
 

@@ -199,6 +199,23 @@ TEST_F(TimeAwayTest, ANegativeBalanceIsRepairedInsteadOfReplayed) {
     EXPECT_EQ(savedGame().economic.science.ToInt(), 7);
 }
 
+TEST_F(TimeAwayTest, ABalanceRepairedAtTheEdgeOfWhatAFileHoldsIsWrittenAndReadBack) {
+    PlayerSave save = Veteran();
+    save.economic.money.m = -1e308; // as a file holds it, not normalised
+    save.economic.money.o = 999'999;
+    save.economic.premiumLevel = 3;
+    save.economic.lastTick = (platform.clock.utcNow() + -3h).ticks();
+    Play(save);
+    ExpectLoggedFailure("economic.money from -1e+308e999999 to -1000e999999");
+    EXPECT_EQ(currentState(), "MapState");
+    const PlayerSave written = savedGame();
+    EXPECT_TRUE(written.economic.money.Equals({1000, 999'999}));
+    EXPECT_EQ(written.economic.premiumLevel, 3);
+    Restart(1min);
+    EXPECT_EQ(savedGame().economic.premiumLevel, 3);
+    EXPECT_TRUE(savedGame().economic.money.Equals({1000, 999'999}));
+}
+
 TEST_F(TimeAwayTest, APremiumPlayerSeesTheBonusInPlaceOfTheAd) {
     PlayerSave save = Earning();
     save.economic.premiumLevel = 2;

@@ -146,8 +146,7 @@ protected:
 };
 
 TEST_P(SubsidyTest, PaysSpansOfProductionAndComesBackLater) {
-    Play(
-        With(With(With(Veteran({}, {}), "Energy1", {{18, 19}}, 2000), "Office1", {{19, 19}}), "Research1", {{20, 19}}));
+    Play(With(With(With(Veteran({}, {}), "Energy1", {{18, 19}}, 360), "Office1", {{19, 19}}), "Research1", {{20, 19}}));
     Wait(60, 1);
     Tap(kind + "Offer");
     Wait(1.7);

@@ -154,12 +154,12 @@ TEST_F(BuildingViewsTest, AShipThatRunsDryInAReplayShowsItOnlyAfterwards) {
 // The views stop listening while time away is replayed, and must hear their buildings again afterwards: those made
 // in the replay on entry as well as those that were there when the game went to the background.
 TEST_F(BuildingViewsTest, AfterTimeAwayTheViewsHearTheirBuildingsAgain) {
-    constexpr int AWAY_TICKS = (10 + 2) * 60 * 2, LIVE_TICKS = 40;
+    constexpr int AWAY_TICKS = (2 + 1) * 60 * 2, LIVE_TICKS = 40;
     Place("Ship1", SHIP, AWAY_TICKS + LIVE_TICKS);
     Place("OreConverter1", LEFT);
-    save.economic.lastTick = (platform.clock.utcNow() + -std::chrono::minutes(10)).ticks();
+    save.economic.lastTick = (platform.clock.utcNow() + -std::chrono::minutes(2)).ticks();
     Play();
-    Suspend(std::chrono::minutes(2));
+    Suspend(std::chrono::minutes(1));
     ASSERT_GT(logic().GetLifetime(logic().GetBuildingAt(CORNER + SHIP)), 0);
     ASSERT_NE(ProxyAt(SHIP).state(), BuildingState::Zzz);
 
@@ -180,7 +180,7 @@ protected:
 };
 
 TEST_F(WayBackTest, AfterTheClockWentBackShipsAndConvertersShowHowTheyAreDoing) {
-    Place("Ship1", SHIP, 4000);
+    Place("Ship1", SHIP, 600);
     Place("OreConverter1", {6, 3});
     save.economic.lastTick = (platform.clock.utcNow() + std::chrono::minutes(10)).ticks();
     Play();
@@ -196,7 +196,7 @@ TEST_F(WayBackTest, AfterTheClockWentBackShipsAndConvertersShowHowTheyAreDoing) 
 }
 
 TEST_F(WayBackTest, AfterANegativeBalanceCostTheTimeAwayShipsShowHowTheyAreDoing) {
-    Place("Ship1", SHIP, 4000);
+    Place("Ship1", SHIP, 600);
     Place("OreConverter1", LEFT);
     Play();
     ASSERT_EQ(ProxyAt(SHIP).state(), BuildingState::Ok);
@@ -210,7 +210,7 @@ TEST_F(WayBackTest, AfterANegativeBalanceCostTheTimeAwayShipsShowHowTheyAreDoing
 
 TEST_F(BuildingViewsTest, OnlyOfficesAndWorkingBuildingsWithSomewhereToDeliverFly) {
     Place("Office1", {1, 3});
-    Place("Energy1", {2, 2}, 400);
+    Place("Energy1", {2, 2}, 360);
     Place("Ship1", SHIP, 400);
     Place("Ship1", {1, 5}, 400);
     Place("OreConverter1", {2, 5});
@@ -225,7 +225,7 @@ TEST_F(BuildingViewsTest, OnlyOfficesAndWorkingBuildingsWithSomewhereToDeliverFl
 }
 
 TEST_F(BuildingViewsTest, ConveyorsFollowTheConvertersAndRunBetweenTrips) {
-    Place("Ship1", SHIP, 2000);
+    Place("Ship1", SHIP, 600);
     for (const Point cell : {LEFT, RIGHT, BELOW, ABOVE})
         Place("OreConverter1", cell);
     Play();
