@@ -2,6 +2,8 @@
 
 #include "data/settings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
