@@ -8,7 +8,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+# The standard library checks its own preconditions in every build, the shipped one too: an index out of range or an
+# empty optional read stops the program where it happens, rather than reading on past it.
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 # Fused multiply-add is off so that a save plays to the same figures on every processor.
 # GCC 12 reports overlapping copies inside std::string that are not there, hence -Wno-restrict.

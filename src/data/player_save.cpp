@@ -22,6 +22,7 @@ void AnyValue(JsonFields& fields, std::string_view name, Enum& value) {
 template <class Enum>
 void AnyValues(JsonFields& fields, std::string_view name, std::vector<Enum>& values) {
     std::vector<int> numbers;
+    numbers.reserve(values.size());
     for (const Enum value : values)
         numbers.push_back(static_cast<int>(value));
     fields(name, numbers);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace corvanta {
 namespace {
 
@@ -13,14 +15,15 @@ struct Thing : Owner {
 };
 
 TEST(Handle, GoesStaleWithItsObjectEvenWhenTheCounterIsReused) {
-    auto thing = std::make_unique<Thing>();
+    std::optional<Thing> thing(std::in_place);
     const Handle<Thing> handle = *thing;
     EXPECT_EQ(handle->value, 7);
 
-    thing.reset();
-    const Thing successor;
+    // Its successor takes both its place and its counter.
+    thing.emplace();
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->value = 1, std::logic_error);
+    EXPECT_EQ(thing->value, 7);
 }
 
 TEST(Event, SkipsListenersRemovedDuringARaiseAndDefersThoseAdded) {

@@ -22,7 +22,8 @@ WebResponse Fetch(CurlWeb& web, WebRequest request) {
 TEST(CurlWeb, PostsBytesAndHeadersAsTheyAreAndFetchesThemBack) {
     LoopbackServer server;
     CurlWeb web;
-    const std::string body = std::string("a=b&c\0\xFF\n", 8) + std::string(3 << 20, 'x');
+    std::string body(3 << 20, 'x');
+    body.replace(0, 8, "a=b&c\0\xFF\n", 8);
 
     const WebResponse posted = Fetch(web, {server.url() + "/log/upload",
                                            WebRequest::Method::Post,

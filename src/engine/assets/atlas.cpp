@@ -2,6 +2,8 @@
 
 #include "engine/assets/atlas_index.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -3,6 +3,8 @@
 #include "data/settings.h"
 #include "platform/clock.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
