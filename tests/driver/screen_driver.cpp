@@ -1,6 +1,7 @@
 #include "driver/screen_driver.h"
 
 #include "engine/draw/renderer.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 
 #include <SDL.h>
@@ -102,6 +103,17 @@ std::vector<Label*> ScreenDriver::labels() const { return LabelsBelow(Scene::Ins
 
 bool ScreenDriver::SeesText(std::string_view part) const {
     return std::ranges::any_of(labels(), [&](Label* label) { return label->text().find(part) != std::string::npos; });
+}
+
+std::vector<std::string> ScreenDriver::PicturesAt(Vec2 screenPoint) const {
+    std::vector<std::string> pictures;
+    ForEachEnabledWidget(Scene::Instance().canvas(), [&](Widget& widget) {
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        if (image && image->sprite() && image->color.a > 0 && image->alpha() > 0 &&
+            image->screenRect().Contains(screenPoint))
+            pictures.push_back(image->parent()->name() + "/" + image->name());
+    });
+    return pictures;
 }
 
 void ScreenDriver::ScrollIntoView(std::string_view path) {

@@ -46,6 +46,9 @@ public:
     std::vector<Label*> labels() const;
     bool SeesText(std::string_view part) const;
 
+    /// The names of the interface's pictures that cover a point of the screen, such as a bar over the map.
+    std::vector<std::string> PicturesAt(Vec2 screenPoint) const;
+
     /// Waits for the widget to stand still and to be uncovered, scrolls it into view, and taps its centre. Throws if
     /// it stays covered.
     void Tap(std::string_view path);
