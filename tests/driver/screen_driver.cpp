@@ -52,13 +52,17 @@ std::vector<Label*> LabelsBelow(SceneObject& root) {
 
 } // namespace
 
-// The graphics driver cannot be put away without unloading it, and that leaks what it took at its start: so the window
-// lives as long as the program. How the tests keep its threads from outliving them is in graphics_driver_setting.cpp.
+// It draws in software, on a window whose pixels are plain memory. A graphics driver would be loaded only at the first
+// picture, with libraries that hold thread-local storage of their own, and the leak checker at the program's end now
+// and then dies reading one of their blocks: so only stops that write pictures failed, and at random. The window lives
+// as long as the program all the same.
 Renderer& OffscreenRenderer(glm::ivec2 size) {
     static auto& renderers = *new std::map<int, Renderer*>;
     Renderer*& renderer = renderers[size.x];
     if (renderer == nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
                                        ? SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN)

@@ -12,7 +12,7 @@ namespace corvanta {
 class Renderer;
 
 /// A renderer on an unseen window of that size, made at the first call for each width and kept to the end. It needs
-/// no display.
+/// no display, and no graphics driver.
 Renderer& OffscreenRenderer(glm::ivec2 size);
 
 class ScreenDriver {
