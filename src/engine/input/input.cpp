@@ -15,8 +15,6 @@ bool Input::WentUp(MouseButton button) {
 
 bool Input::WentDown(Key key) { return std::ranges::count(Instance().keys_, key) > 0; }
 
-bool Input::anyKeyOrButtonWentDown() { return !Instance().keys_.empty() || !Instance().presses_.empty(); }
-
 bool Input::anyKeyOrButtonWentDownOn(const SceneObject& area) {
     const auto isOnArea = [&area](const Press& press) {
         const std::vector<SceneObject*> hits = Scene::Instance().RaycastAll(press.position);
