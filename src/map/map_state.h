@@ -76,6 +76,10 @@ public:
     void SetTutorialRefillShip(Text imageRef, Text captionKey, Text windowKey, bool show) override;
     void SetTutorialBuyStation(Text imageRef, Text captionKey, Text windowKey, bool show) override;
 
+    /// Brings a hint's target into view once a stage, and so neither when the hint is shown afresh nor when its stage
+    /// starts over: the player may have moved the camera since. The marker modes over the map share it.
+    void GlideToHint(Vec2 target);
+
 private:
     using Search = bool (MapLogic::*)(Point from, Point& place) const;
 
@@ -92,9 +96,6 @@ private:
     /// Only a hint that is shown glides the camera: a hidden one is hidden because a screen has come over the map,
     /// whose own place the camera keeps, or because its step is over.
     void PointAtNearest(Search search, bool show);
-    /// Once a stage, and so neither when the hint is shown afresh nor when its stage starts over: the player may have
-    /// moved the camera since.
-    void GlideToHint(Vec2 target);
 
     IStateLoader* loader_ = nullptr;
     int level_ = 0; ///< The ascension count at entry.

@@ -1,8 +1,8 @@
-// Every test program draws with the graphics driver in the calling thread and without a shader cache, and so the
-// driver starts no threads of its own. The driver cannot be put away without unloading it, which leaks what it took at
-// its start, so the renderers of the tests live as long as the program; its threads would too, and the leak checker
-// that stops every thread at the exit now and then dies on one of them. The benchmarks leave the driver as the game
-// does, since they measure what a player runs.
+// The tests' pictures are drawn in software (see OffscreenRenderer). Should a test program start the graphics driver
+// all the same, it draws in the calling thread and without a shader cache, and so the driver starts no threads of its
+// own: the driver cannot be put away without unloading it, so its threads would live as long as the program, and the
+// leak checker that stops every thread at the exit now and then dies on one of them. The benchmarks leave the driver as
+// the game does, since they measure what a player runs.
 
 #include <cstdlib>
 

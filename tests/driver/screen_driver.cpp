@@ -1,6 +1,7 @@
 #include "driver/screen_driver.h"
 
 #include "engine/draw/renderer.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 
 #include <SDL.h>
@@ -51,13 +52,17 @@ std::vector<Label*> LabelsBelow(SceneObject& root) {
 
 } // namespace
 
-// The graphics driver cannot be put away without unloading it, and that leaks what it took at its start: so the window
-// lives as long as the program. How the tests keep its threads from outliving them is in graphics_driver_setting.cpp.
+// It draws in software, on a window whose pixels are plain memory. A graphics driver would be loaded only at the first
+// picture, with libraries that hold thread-local storage of their own, and the leak checker at the program's end now
+// and then dies reading one of their blocks: so only stops that write pictures failed, and at random. The window lives
+// as long as the program all the same.
 Renderer& OffscreenRenderer(glm::ivec2 size) {
     static auto& renderers = *new std::map<int, Renderer*>;
     Renderer*& renderer = renderers[size.x];
     if (renderer == nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_Window* const window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
                                        ? SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN)
@@ -102,6 +107,17 @@ std::vector<Label*> ScreenDriver::labels() const { return LabelsBelow(Scene::Ins
 
 bool ScreenDriver::SeesText(std::string_view part) const {
     return std::ranges::any_of(labels(), [&](Label* label) { return label->text().find(part) != std::string::npos; });
+}
+
+std::vector<std::string> ScreenDriver::PicturesAt(Vec2 screenPoint) const {
+    std::vector<std::string> pictures;
+    ForEachEnabledWidget(Scene::Instance().canvas(), [&](Widget& widget) {
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        if (image && image->sprite() && image->color.a > 0 && image->alpha() > 0 &&
+            image->screenRect().Contains(screenPoint))
+            pictures.push_back(image->parent()->name() + "/" + image->name());
+    });
+    return pictures;
 }
 
 void ScreenDriver::ScrollIntoView(std::string_view path) {

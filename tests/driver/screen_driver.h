@@ -12,7 +12,7 @@ namespace corvanta {
 class Renderer;
 
 /// A renderer on an unseen window of that size, made at the first call for each width and kept to the end. It needs
-/// no display.
+/// no display, and no graphics driver.
 Renderer& OffscreenRenderer(glm::ivec2 size);
 
 class ScreenDriver {
@@ -45,6 +45,9 @@ public:
     /// All enabled labels that have a text.
     std::vector<Label*> labels() const;
     bool SeesText(std::string_view part) const;
+
+    /// The names of the interface's pictures that cover a point of the screen, such as a bar over the map.
+    std::vector<std::string> PicturesAt(Vec2 screenPoint) const;
 
     /// Waits for the widget to stand still and to be uncovered, scrolls it into view, and taps its centre. Throws if
     /// it stays covered.

@@ -11,10 +11,12 @@
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <link.h>
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace corvanta {
 namespace {
@@ -103,6 +105,30 @@ TEST_F(RendererTest, APictureThatCannotBeReadIsReportedOnceAndNotDrawn) {
         Draw(texture);
         EXPECT_EQ(log.Count("Cannot load the picture"), 1);
     }
+}
+
+/// The libraries loaded with blocks of thread-local storage of their own.
+std::set<std::string> LibrariesWithThreadLocals() {
+    std::set<std::string> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* names) {
+            for (int header = 0; header < info->dlpi_phnum; ++header)
+                if (info->dlpi_phdr[header].p_type == PT_TLS)
+                    static_cast<std::set<std::string>*>(names)->insert(info->dlpi_name);
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+const std::set<std::string> librariesAtStart = LibrariesWithThreadLocals();
+
+// A graphics driver brings libraries with thread-local storage, loaded only once the first picture is drawn, and the
+// leak checker at the program's end now and then dies reading one of their blocks. A picture needs no driver.
+TEST_F(RendererTest, APictureLoadsNoLibraryWithThreadLocalsOfItsOwn) {
+    Draw(Texture{.file = WritePng(4, 9, {200, 100, 50, 255}, {20, 220, 90, 255})});
+    renderer.SavePng(folder / "shot.png");
+    EXPECT_EQ(LibrariesWithThreadLocals(), librariesAtStart);
 }
 
 } // namespace

@@ -137,6 +137,10 @@ protected:
             EXPECT_TRUE(target && pointer.arrow.Grown(BOUNCE).Overlaps(target->screenRect()))
                 << "the arrow is away from its target: " << where;
         }
+        if (pointer.by == "cell") {
+            for (const Vec2 point : {pointer.at, pointer.arrow.center()})
+                EXPECT_THAT(PicturesAt(point), IsEmpty()) << "the interface hides the arrow or its cell: " << where;
+        }
         if (const auto message = bubble(); message && pointer.by != "ok") {
             EXPECT_FALSE(message->Contains(pointer.at)) << "the bubble hides the target of " << where;
             EXPECT_FALSE(message->Overlaps(pointer.arrow)) << "the bubble hides " << where;

@@ -332,6 +332,15 @@ expect_portrait() {
     local name=$1 width=$2 height=$3
     xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
     wait_until 10 "the window became $width x $height" window_is "$width" "$height"
+    expect_fitting_portrait "$name"
+}
+
+# expect_fitting_portrait NAME: the picture is a centred portrait in the window as large as it really is
+expect_fitting_portrait() {
+    local name=$1 width height geometry
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || fail "the window $window has gone"
+    eval "$geometry"
+    width=$WIDTH height=$HEIGHT
     sleep 0.5 # two frames at the least
     import -window "$window" "$work/$name.png" || fail "no screenshot of the $name window"
     [[ -z ${CORVANTA_TEST_SHOTS:-} ]] || cp "$work/$name.png" "$CORVANTA_TEST_SHOTS/"
@@ -373,6 +382,15 @@ check_desktop() {
     expect_portrait narrow 400 900
     # Full screen, as a window manager makes it: the display's size. (Xvfb has no window manager to ask.)
     expect_portrait full $(xdotool getdisplaygeometry)
+
+    # F asks for full screen, which nothing here grants: the window keeps its size, and so must the picture. F again
+    # asks for the window back.
+    expect_portrait before-f 540 960
+    for press in 1 2; do
+        xdotool key --window "$window" f
+        sleep 1
+        expect_fitting_portrait "f-pressed-$press"
+    done
 
     kill -TERM "$game_pid"
     expect_clean_end "SIGTERM"

@@ -4,6 +4,7 @@
 #include "data/design/profiles.h"
 #include "data/design/static_database.h"
 #include "desktop/stand_ins/stand_in_screens.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 
 #include <fmt/format.h>
@@ -111,6 +112,71 @@ std::string PathOf(const SceneObject& object) {
                                                         : object.name();
 }
 
+/// What is painted, in the order it is painted: a widget lies over every one before it but its ancestors.
+void CollectPainted(Widget& widget, std::vector<Widget*>& painted) {
+    if (!widget.isActive() || widget.alpha() <= 0)
+        return;
+    painted.push_back(&widget);
+    for (const auto& child : widget.children())
+        if (Widget* below = child->asWidget())
+            CollectPainted(*below, painted);
+}
+
+/// The layer of the canvas a widget belongs to. One layer hiding another is meant: the dialogs over the map.
+const SceneObject* LayerOf(const SceneObject& object) {
+    const SceneObject* screen = &object;
+    while (screen->parent() && screen->parent()->parent() && screen->parent()->parent()->parent())
+        screen = screen->parent();
+    return screen;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* up = object.parent(); up; up = up->parent())
+        if (up == &ancestor)
+            return true;
+    return false;
+}
+
+/// A picture or a plain colour that hides whatever text it lies on; rays and glows let it show through.
+bool IsOpaque(const Widget& widget) {
+    constexpr float SEE_THROUGH = 0.75f;
+    float alpha = 1;
+    for (const SceneObject* up = &widget; up; up = up->parent())
+        alpha *= up->alpha();
+    if (const auto* image = dynamic_cast<const Image*>(&widget))
+        return image->sprite() && image->sprite()->address.find("glow") == std::string::npos && image->fillAmount > 0 &&
+               alpha * image->color.a >= SEE_THROUGH;
+    if (const auto* solid = dynamic_cast<const Solid*>(&widget))
+        return alpha * solid->color.a >= SEE_THROUGH;
+    return false;
+}
+
+bool OverlapsClearly(const Rect& a, const Rect& b) {
+    constexpr float SLACK = 2;
+    const Rect common = a.Intersection(b);
+    return common.size().x > SLACK && common.size().y > SLACK;
+}
+
+/// A text with a picture of its own layer painted over its letters, one line for each picture.
+std::vector<std::string> CoveredTexts() {
+    std::vector<Widget*> painted;
+    CollectPainted(Scene::Instance().canvas(), painted);
+    std::vector<std::string> faults;
+    for (auto text = painted.begin(); text != painted.end(); ++text) {
+        const auto* label = dynamic_cast<const Label*>(*text);
+        if (!label || label->text().empty())
+            continue;
+        const Rect letters = label->inkedScreenRect().Intersection(VisibleRectOf(*label));
+        if (letters.isEmpty())
+            continue;
+        for (auto above = std::next(text); above != painted.end(); ++above)
+            if (IsOpaque(**above) && LayerOf(**above) == LayerOf(*label) && !IsWithin(**above, *label) &&
+                OverlapsClearly(letters, (*above)->screenRect().Intersection(VisibleRectOf(**above))))
+                faults.push_back("covered " + PathOf(*label) + ": \"" + label->text() + "\" by " + PathOf(**above));
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> TourGuide::UnreadableTexts() const {
@@ -128,6 +194,8 @@ std::vector<std::string> TourGuide::UnreadableTexts() const {
         if (!Contains(visible, rect) && Overlaps(visible, rect))
             faults.push_back("half outside " + where);
     }
+    if (checksCovering)
+        std::ranges::move(CoveredTexts(), std::back_inserter(faults));
     return faults;
 }
 
@@ -140,6 +208,7 @@ class TourTest : public TourGuide, public WithParamInterface<Visit> {};
 TEST_P(TourTest, Screen) {
     const auto& [stop, language] = GetParam();
     platform.preferences.SetString("lang", ToString(language));
+    checksCovering = stop.file.ends_with("shop_stops.cpp");
     stop.walk(*this);
     Wait(settleSeconds);
     EXPECT_THAT(UnreadableTexts(), IsEmpty());
@@ -164,6 +233,7 @@ using TourCheckTest = TourGuide;
 
 TEST_F(TourCheckTest, NamesEveryTextThatCannotBeRead) {
     Play();
+    checksCovering = true;
     Widget& probe = Scene::Instance().canvas().Add<Widget>("probe");
     const TextStyle style{.size = 40};
     for (const auto& [name, place, text] : std::vector<std::tuple<std::string, Placement, std::string>>{
@@ -176,6 +246,13 @@ TEST_F(TourCheckTest, NamesEveryTextThatCannotBeRead) {
              {"edge", Place::TopLeft({900, 1200}, {400, 60}), "Half"},
              {"away", Place::TopLeft({1200, 1300}, {400, 60}), "Out of sight"}})
         probe.Add<Label>(name, place, style, text);
+    // A badge painted over the letters of one text, over the empty end of another's box, and under a third.
+    probe.Add<Label>("under", Place::TopLeft({100, 1400}, {500, 60}), style, "Under a badge");
+    probe.Add<Label>("beside", Place::TopLeft({100, 1500}, {900, 60}), style, "Short");
+    probe.Add<Image>("sticker", Place::TopLeft({300, 1380}, {128, 58}), "ui/frames/badge");
+    probe.Add<Image>("corner", Place::TopLeft({860, 1500}, {128, 58}), "ui/frames/badge");
+    probe.Add<Image>("plate", Place::TopLeft({100, 1600}, {500, 60}), "ui/frames/badge");
+    probe.Add<Label>("over", Place::TopLeft({100, 1600}, {500, 60}), style, "On a plate");
     const std::vector<std::string> faults = UnreadableTexts();
 
     EXPECT_THAT(faults,
@@ -183,8 +260,10 @@ TEST_F(TourCheckTest, NamesEveryTextThatCannotBeRead) {
                       Contains(HasSubstr("unfilled Canvas/probe/placeholder")),
                       Contains(HasSubstr("unfilled Canvas/probe/id")), Contains(HasSubstr("unfilled Canvas/probe/nan")),
                       Contains(HasSubstr("cut off Canvas/probe/long")),
-                      Contains(HasSubstr("half outside Canvas/probe/edge"))));
-    EXPECT_THAT(faults, Each(Not(AnyOf(HasSubstr("probe/fine"), HasSubstr("probe/away")))));
+                      Contains(HasSubstr("half outside Canvas/probe/edge")),
+                      Contains(HasSubstr("covered Canvas/probe/under: \"Under a badge\" by Canvas/probe/sticker"))));
+    EXPECT_THAT(faults, Each(Not(AnyOf(HasSubstr("probe/fine"), HasSubstr("probe/away"), HasSubstr("probe/beside"),
+                                       HasSubstr("probe/over")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, TourTest, Combine(ValuesIn(TourStops()), ValuesIn(Languages())),

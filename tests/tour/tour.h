@@ -49,8 +49,12 @@ public:
 
     void Frame(double seconds = FRAME) override;
 
-    /// What on the screen cannot be read: a text left unfilled, cut off, or half out of sight. One line for each.
+    /// What on the screen cannot be read: a text left unfilled, cut off, half out of sight, or, when asked, with a
+    /// picture of its own layer over its letters. One line for each.
     std::vector<std::string> UnreadableTexts() const;
+
+    /// The shops lay badges and pictures close to their texts, so on their stops the tour looks under them too.
+    bool checksCovering = false;
 
     /// How long the tour waits for the screen to settle before it looks.
     double settleSeconds = 1;

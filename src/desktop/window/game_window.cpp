@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int USUAL_HEIGHT = 960;
 constexpr int LEAST_HEIGHT = 400;
 constexpr int TITLE_BAR_ALLOWANCE = 48;
+
+/// How long a window manager may take to make the window full screen, or to give it back.
+constexpr std::uint64_t MODE_CHANGE_MILLISECONDS = 500;
 
 int WidthFor(int height) { return height * int(Screen::WIDTH) / int(Screen::HEIGHT); }
 
@@ -55,6 +59,22 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_ESCAPE: return Key::Escape;
     default: return Key::Other;
     }
+}
+
+/// The size that the display gives the window, which is not always the one SDL believes in: asked for full screen
+/// with no window manager to grant it, SDL takes the display's size while the window keeps its own.
+glm::ivec2 RealSizeOf(SDL_Window* window) {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (XWindowAttributes attributes; SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
+                                      info.subsystem == SDL_SYSWM_X11 &&
+                                      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+        size = {attributes.width, attributes.height};
+#endif
+    return size;
 }
 
 } // namespace
@@ -169,8 +189,11 @@ Vec2 GameWindow::MouseToScreen(int x, int y) const {
 
 void GameWindow::FollowScreen() {
     Screen& screen = Screen::Instance();
-    if (std::exchange(isFullScreen_, screen.fullScreen) != screen.fullScreen)
+    if (std::exchange(isFullScreen_, screen.fullScreen) != screen.fullScreen) {
         SDL_SetWindowFullscreen(window_.get(), isFullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        modeChangedAt_ = SDL_GetTicks64();
+    }
+    HoldToRealSize();
 
     screen.pixelSize = renderer_.viewport().size();
     SDL_DisplayMode mode{};
@@ -180,6 +203,22 @@ void GameWindow::FollowScreen() {
     const bool isTyping = Input::hasKeyboardFocus();
     if (isTyping != static_cast<bool>(SDL_IsTextInputActive()))
         isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+// The renderer draws for the size SDL believes in, so that size must be the window's own: else the picture lies
+// beyond the window, which shows a dark field and a strip of the game.
+void GameWindow::HoldToRealSize() {
+    glm::ivec2 believed{0};
+    SDL_GetWindowSize(window_.get(), &believed.x, &believed.y);
+    const glm::ivec2 real = RealSizeOf(window_.get());
+    if (real == believed || SDL_GetTicks64() - modeChangedAt_ < MODE_CHANGE_MILLISECONDS)
+        return;
+    if (isFullScreen_) {
+        Log::Warning("Full screen was not granted: the window stays {} x {}", real.x, real.y);
+        SDL_SetWindowFullscreen(window_.get(), 0);
+        isFullScreen_ = Screen::Instance().fullScreen = false;
+    }
+    SDL_SetWindowSize(window_.get(), real.x, real.y);
 }
 
 void GameWindow::Show(const Painter& frame) {

@@ -38,6 +38,7 @@ private:
     void TakeWindowEvent(int kind);
     void TakeFinger(const SDL_TouchFingerEvent& finger);
     void FollowScreen();
+    void HoldToRealSize();
 
     /// From fractions of the window's size, measured from its top left.
     Vec2 ToScreen(Vec2 fraction) const;
@@ -50,6 +51,7 @@ private:
     bool isClosing_ = false;
     bool isMinimised_ = false;
     bool isFullScreen_ = false;
+    std::uint64_t modeChangedAt_ = 0; ///< SDL's milliseconds.
 };
 
 } // namespace corvanta

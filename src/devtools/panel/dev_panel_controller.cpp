@@ -47,17 +47,34 @@ void DevPanelController::Awake() {
     Dev::LogTracer::Instance().onLineAdded.Subscribe(*this, [this](const std::string& line) { addLine(line); });
     // The entries that lead to the map say why the keeper would not play; the map itself may refuse too, and the
     // tester should not have to read the log for that either.
-    States::Instance().EntryRefused.Subscribe(*this, [this](const std::string& why) { SetStatus(why); });
+    States::Instance().EntryRefused.Subscribe(*this, [this](const std::string& why) { ShowRefusal(why); });
+    // A refusal was of its moment: once another screen has come, it no longer says what holds.
+    States::Instance().Switched.Subscribe(*this, [this] {
+        if (isRefusalShown_)
+            ShowAttribution();
+    });
 }
 
 void DevPanelController::show(bool sh) {
     root_.SetActive(sh);
     showButton_.SetActive(!sh);
+    ShowAttribution();
+}
+
+void DevPanelController::ShowAttribution() {
     const AttributionSdk* attribution = AttributionSdk::TryInstance();
     SetStatus("Attribution ID: " + (attribution ? attribution->deviceId() : std::string("none")));
 }
 
-void DevPanelController::SetStatus(std::string text) { textStatus_.SetText(std::move(text)); }
+void DevPanelController::SetStatus(std::string text) {
+    textStatus_.SetText(std::move(text));
+    isRefusalShown_ = false;
+}
+
+void DevPanelController::ShowRefusal(std::string why) {
+    SetStatus(std::move(why));
+    isRefusalShown_ = true;
+}
 
 void DevPanelController::Update() {
     deltaTime_ += (Time::unscaledDeltaTime() - deltaTime_) * 0.1f;

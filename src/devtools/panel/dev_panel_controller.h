@@ -70,6 +70,9 @@ private:
     void ToggleGameUI();
     void ToggleShowButton();
     void SetStatus(std::string text);
+    /// Why something could not be had: it stays until the next switch of screens, or another status.
+    void ShowRefusal(std::string why);
+    void ShowAttribution();
     void FailToLoad(const std::string& why);
     void LabelLoadEntry(std::string_view outcome);
 
@@ -86,6 +89,7 @@ private:
     Handle<SimpleButton> buttonLoadSave_; ///< The entry of the load page, not its "load", which goes with a tap.
     Handle<SimpleButton> buttonSwitchGame_;
     float deltaTime_ = 0;
+    bool isRefusalShown_ = false;
     std::deque<Label*> logItems_; ///< Oldest first; each is a child of logContent_.
     Handle<SharedTopUI> top_;
     Handle<SharedUI> bottom_;

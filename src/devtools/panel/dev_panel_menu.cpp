@@ -98,7 +98,7 @@ void DevPanelController::BuildMenu() {
         [this] {
             States& states = States::Instance();
             if (const std::optional<std::string> why = states.Play(states.CreateNewGame(true)))
-                SetStatus(*why);
+                ShowRefusal(*why);
         },
         false);
     button(

@@ -66,7 +66,7 @@ void DevPanelController::SwitchGame(const std::string& name) {
     if (states.SAVE_PATH() == name)
         return;
     if (const std::optional<std::string> why = states.PlayFile(name))
-        return SetStatus(*why);
+        return ShowRefusal(*why);
     Preferences::Instance().SetString("CUSTOM_SAVE", name);
     Preferences::Instance().Save();
     RefreshSwitchLabel();
@@ -98,7 +98,7 @@ void DevPanelController::LoadSave(const std::string& logId) {
 
 void DevPanelController::FailToLoad(const std::string& why) {
     Log::Warning("The save was not loaded: {}", why);
-    SetStatus("error: " + why);
+    ShowRefusal("error: " + why);
     LabelLoadEntry("failed");
 }
 

@@ -15,7 +15,16 @@ bool Input::WentUp(MouseButton button) {
 
 bool Input::WentDown(Key key) { return std::ranges::count(Instance().keys_, key) > 0; }
 
-bool Input::anyKeyOrButtonWentDown() { return !Instance().keys_.empty() || !Instance().presses_.empty(); }
+bool Input::anyKeyOrButtonWentDownOn(const SceneObject& area) {
+    const auto isOnArea = [&area](const Press& press) {
+        const std::vector<SceneObject*> hits = Scene::Instance().RaycastAll(press.position);
+        for (const SceneObject* object = hits.empty() ? nullptr : hits.front(); object; object = object->parent())
+            if (object == &area)
+                return true;
+        return hits.empty();
+    };
+    return !Instance().keys_.empty() || std::ranges::any_of(Instance().presses_, isOnArea);
+}
 
 std::optional<Vec2> Input::releasePosition() {
     for (const Release& release : Instance().releases_)

@@ -59,7 +59,8 @@ public:
 
     /// False for keys that went to the keyboard focus.
     static bool WentDown(Key key);
-    static bool anyKeyOrButtonWentDown();
+    /// A key, or a press where nothing takes it or `area` does: a button over `area` keeps its press.
+    static bool anyKeyOrButtonWentDownOn(const SceneObject& area);
 
     /// Where the left button or a finger was first released in this frame.
     static std::optional<Vec2> releasePosition();

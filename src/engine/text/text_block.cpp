@@ -139,16 +139,29 @@ TextBlock::Setting TextBlock::Set(float scale, float widthLimit) const {
     return setting;
 }
 
+// The line's height about the letter's pen.
+Rect TextBlock::CellOf(const Letter& letter) {
+    const Vec2 corner = letter.pen - Vec2(0, letter.size * (LINE_HEIGHT - Fonts::Instance().capHeight()) / 2);
+    return Rect::FromSize(corner, {letter.advance, letter.size * LINE_HEIGHT});
+}
+
 std::optional<std::string> TextBlock::LinkAt(Vec2 box, Vec2 point) const {
     const std::vector<Letter>& letters = SetIn(box).letters;
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const Letter& letter = letters[i];
-        const Vec2 corner = letter.pen - Vec2(0, letter.size * (LINE_HEIGHT - Fonts::Instance().capHeight()) / 2);
         const int link = rich().characters[i].link;
-        if (link >= 0 && Rect::FromSize(corner, {letter.advance, letter.size * LINE_HEIGHT}).Contains(point))
+        if (link >= 0 && CellOf(letters[i]).Contains(point))
             return rich().links[link];
     }
     return std::nullopt;
+}
+
+Rect TextBlock::inkedRect(Vec2 box) const {
+    const std::vector<Letter>& letters = SetIn(box).letters;
+    std::optional<Rect> inked;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (letters[i].advance > 0 && rich().characters[i].character != U' ')
+            inked = inked ? inked->Union(CellOf(letters[i])) : CellOf(letters[i]);
+    return inked.value_or(Rect{});
 }
 
 void TextBlock::Paint(Painter& painter, const Brush& brush, Vec2 box) const {

@@ -28,6 +28,9 @@ public:
     /// The id of the link at a point.
     std::optional<std::string> LinkAt(Vec2 box, Vec2 point) const;
 
+    /// Where the letters stand in the box, line by line as set: empty when nothing shows.
+    Rect inkedRect(Vec2 box) const;
+
     void Paint(Painter& painter, const Brush& brush, Vec2 box) const;
 
 private:
@@ -47,6 +50,7 @@ private:
         bool fits = true;
     };
 
+    static Rect CellOf(const Letter& letter);
     const RichText& rich() const;
     const Setting& SetIn(Vec2 box) const;
     Setting Set(float scale, float widthLimit) const;

@@ -24,6 +24,9 @@ public:
 
     bool fits() const { return block_.Fits(size()); }
 
+    /// Where its letters stand on the screen, which may be far less than its rectangle.
+    Rect inkedScreenRect() const { return worldTransform().Apply(block_.inkedRect(size())); }
+
     /// The id of the link under a point of the screen.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const {
         return block_.LinkAt(size(), ScreenToLocal(screenPoint));

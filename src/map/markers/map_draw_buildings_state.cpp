@@ -7,11 +7,6 @@
 #include "ui/hud/shared_ui.h"
 
 namespace corvanta {
-namespace {
-
-constexpr float GLIDE_SECONDS = 0.5f;
-
-} // namespace
 
 void MapDrawBuildingsState::OnEntered() {
     MapDrawState::OnEntered();
@@ -91,7 +86,6 @@ void MapDrawBuildingsState::HintAtBuilding(Text building, std::optional<Point> p
         PointAtApprove();
     } else {
         PointAtCell(*place);
-        camera().FocusAt(*place, GLIDE_SECONDS);
     }
 }
 

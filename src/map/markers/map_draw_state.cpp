@@ -129,6 +129,7 @@ void MarkerMode::SetTutorialBuild(Text, Text, Text, Text building, bool show) {
 void MarkerMode::PointAtCell(Point cell) {
     FieldArrow().SetWorldPosition(MapUtils::CoordsToVector(cell));
     FieldArrow().SetActive(true);
+    States::State<MapState>()->GlideToHint(MapUtils::CoordsToVector(cell));
 }
 
 } // namespace corvanta

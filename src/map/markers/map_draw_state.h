@@ -48,6 +48,7 @@ protected:
     int markerCount() const { return static_cast<int>(currentBuildingMarkers_.size()); }
 
     void PointAtApprove() { window_->tutorialArrow.PointAt(window_->buildButton); }
+    /// Stands the field arrow on a cell and brings the cell into view, once a stage as the map's own hints do.
     static void PointAtCell(Point cell);
     static StrategicCameraControl& camera();
     static std::vector<Point> CellsBetween(Point min, Point max);

@@ -59,8 +59,9 @@ Routine LoadingWindow::WatchPlayback(VideoPlayer& currentPlayer) {
     OnPlaybackCompleted();
 }
 
+// A tap on a button over the video, such as the developer panel's, is that button's alone.
 void LoadingWindow::Update() {
-    if (!Input::anyKeyOrButtonWentDown())
+    if (!Input::anyKeyOrButtonWentDownOn(*this))
         return;
     Log::Info("LoadingWindow::Input.anyKeyDown player.isPlaying={}, introPlayer.isPlaying={}",
               Spelled(player_.isPlaying()), Spelled(introPlayer_.isPlaying()));

@@ -25,8 +25,17 @@ Placement CardPlace(int index, int count, float top, float height) {
     return Place::TopLeft({float(index) * (width + Theme::GAP), top}, {width, height});
 }
 
+constexpr Vec2 BADGE{128, 58};
+
+/// Over the corner of the button, where the station's window leaves it room.
 DiscountBadge& AddDiscount(BillingButton& button) {
-    return button.Add<DiscountBadge>("discount", Place::TopRight({-24, -34}, {128, 58}));
+    return button.Add<DiscountBadge>("discount", Place::TopRight({-24, -34}, BADGE));
+}
+
+/// A skin card's words reach down to its button in some languages, so its badge sticks to the picture instead, far
+/// enough in that it stays clear of the title while it tilts and swells.
+DiscountBadge& AddDiscount(Showcase& picture) {
+    return picture.Add<DiscountBadge>("discount", Place::TopRight({4, 16}, BADGE));
 }
 
 // ---- The bank
@@ -110,7 +119,7 @@ Label& AddStationPicture(Widget& body) {
 BankSkinButton::BankSkinButton(const Look& look, std::optional<SkinType> skin, Analytics::StoreId store)
     : OfferCard(look), billingButton_(AddButton<BillingButton>("buy", store)),
       greenButton_(AddButton<SimpleButton>("use", "green")), greyButton_(AddActiveMark(*this)),
-      discountBadge_(AddDiscount(billingButton_)),
+      discountBadge_(AddDiscount(picture())),
       boughtImage_(picture().Add<Image>("bought", Place::BottomRight({8, 0}, Vec2(68)), "ui/icons/check_green")),
       notBoughtImage_(picture().Add<Image>("locked", Place::BottomRight({8, 0}, Vec2(68)), "ui/icons/lock")) {
     if (skin)

@@ -87,6 +87,7 @@ void FSM::RunSwitch(FSMState& to) {
     takingDown_ = TakingDown::No;
     currentState_ = &to;
     TellCurrent(&FSMState::Enter);
+    Switched();
 }
 
 void FSM::RunPush(FSMState& to) {

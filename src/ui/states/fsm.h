@@ -89,6 +89,8 @@ public:
 
     /// Raised with the reason, already logged, when a switch or a push was refused.
     Event<const std::string&> EntryRefused;
+    /// Raised once a switch has entered its state.
+    Event<> Switched;
 
     /// The first state that is a T; null, with a warning, when there is none.
     template <class T>

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/video_player.h"
 #include "game/map/map_test.h"
 #include "loopback/loopback_server.h"
 #include "services/diagnostics/log_tracer.h"
@@ -445,7 +446,7 @@ protected:
         platform.preferences.SetInt("su", 1);
         platform.files.contents["save.json"] = ToJson(Veteran());
         Launch();
-        Time::SetTimeScale(0); // The tap that opens the panel ends the video; this holds the loading behind it.
+        Time::SetTimeScale(0); // The video plays on meanwhile; this holds the loading behind it when it ends.
         Tap("DevPanel/showButton");
     }
 
@@ -486,6 +487,21 @@ TEST_F(PanelWithoutAGameTest, NoEntryWritesOrOpensTheMapBeforeTheProfileIsLoaded
     OpenDuringTheVideo();
     ASSERT_FALSE(States::Instance().db());
     ExpectEveryEntryRefused("No design profile is loaded yet", "LoadingState");
+}
+
+// The tap on the opening button is the button's: the video plays on. A refusal is of its moment, and once the map has
+// opened it no longer holds.
+TEST_F(PanelWithoutAGameTest, TheOpeningTapLeavesTheVideoAndARefusalGoesWhenTheMapOpens) {
+    OpenDuringTheVideo();
+    EXPECT_TRUE(Sees("Loading/player") && Get<VideoPlayer>("Loading/player").isPlaying());
+    EXPECT_FALSE(log.Contains("Video playback completed"));
+    EXPECT_TRUE(Sees("DevPanel/root"));
+
+    TapEntry("Reset Progress Super");
+    ASSERT_THAT(status(), HasSubstr("No design profile is loaded yet"));
+    Time::SetTimeScale(1);
+    WaitUntil([this] { return currentState() == "MapState"; });
+    EXPECT_EQ(status(), "Attribution ID: " + platform.attribution.deviceId());
 }
 
 } // namespace

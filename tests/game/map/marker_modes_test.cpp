@@ -1,6 +1,8 @@
 #include "data/settings.h"
+#include "engine/world/camera.h"
 #include "game/map/map_test.h"
 #include "map/markers/map_draw_buildings_state.h"
+#include "map/markers/map_erase_buildings_state.h"
 #include "map/world/building_marker.h"
 #include "ui/widgets/theme.h"
 
@@ -22,6 +24,28 @@ protected:
     }
 
     Color priceColor() const { return Get<Label>("price/text").style().color; }
+
+    /// The cell under the field arrow and the arrow's tip are on the screen, and no picture of the interface is over
+    /// them.
+    bool IsFieldArrowInSight() const {
+        SceneObject& arrow = world().fieldTutorialArrow;
+        const Camera& view = *Scene::Instance().camera();
+        return arrow.isActive() &&
+               std::ranges::all_of(std::array{arrow.worldPosition(), arrow.Find("Arrow")->worldPosition()},
+                                   [&](Vec2 point) {
+                                       const Vec2 onScreen = view.WorldToScreen(point);
+                                       return Scene::Instance().canvas().screenRect().Contains(onScreen) &&
+                                              PicturesAt(onScreen).empty();
+                                   });
+    }
+
+    /// No cell near the middle of the view has room for a plant.
+    void FillTheStation() {
+        const BuildingData& plant = *States::Instance().db()->buildings.FindById("Energy1");
+        for (Point cell; logic().FindPlaceForBuilding(camera().GetCameraPosition(), "Energy1", cell, true);)
+            logic().PlayerBuild(plant, {cell});
+        Frame();
+    }
 };
 
 TEST_F(MarkerModesTest, TapsMarkAndUnmarkAndApprovingBuilds) {
@@ -137,6 +161,37 @@ TEST_F(MarkerModesTest, TheBuildHintLeadsFromAFreeCellToTheApproveButton) {
     EXPECT_TRUE(Sees("BottomBar/tutorialArrow")) << "another building is wanted";
     mode.SetTutorialBuild({}, {}, {}, "Office1", false);
     EXPECT_FALSE(Sees("tutorialArrow"));
+}
+
+// The hints of both modes stand the arrow on a cell and bring that cell into view, once a stage: after that the
+// camera stays where the player takes it.
+TEST_F(MarkerModesTest, EachModesHintBringsItsCellIntoViewOnce) {
+    for (const bool demolishing : {true, false}) {
+        SCOPED_TRACE(demolishing ? "demolition" : "building");
+        Play(Veteran({1, 9}));
+        if (demolishing) {
+            FillTheStation();
+            Tap("erase");
+        } else {
+            StartBuilding("Energy1");
+        }
+        MarkerMode& mode = demolishing ? static_cast<MarkerMode&>(*States::State<MapEraseBuildingsState>())
+                                       : *States::State<MapDrawBuildingsState>();
+        Drag({540, 1500}, {540, 700}); // Whatever is to be pointed at now lies under the mode's bar, or below it.
+        Wait(0.5);
+
+        mode.SetTutorialBuild({}, {}, {}, "Energy1", true);
+        Wait(0.6);
+        EXPECT_TRUE(IsFieldArrowInSight());
+
+        Drag({540, 1100}, {540, 700});
+        Wait(0.5);
+        const Point left = camera().GetCameraPosition();
+        mode.SetTutorialBuild({}, {}, {}, "Energy1", true);
+        Wait(0.6);
+        EXPECT_EQ(camera().GetCameraPosition(), left);
+        Tap(demolishing ? "erase" : "cancel");
+    }
 }
 
 } // namespace
