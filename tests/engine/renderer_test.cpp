@@ -105,5 +105,51 @@ TEST_F(RendererTest, APictureThatCannotBeReadIsReportedOnceAndNotDrawn) {
     }
 }
 
+/// A page of two levels, as the atlas makes it.
+struct PageTest : RendererTest {
+    PageTest() {
+        for (std::size_t level = 0; level < page.size(); ++level) {
+            page[level].file = WritePng(4, 8 >> level, {200, 100, 50, 255}, {20, 220, 90, 255});
+            page[level].firstLevel = page.data();
+        }
+    }
+
+    /// One frame that draws a quad from each of the levels given.
+    void DrawLevels(std::initializer_list<std::size_t> levels) {
+        Painter frame;
+        frame.Begin(WINDOW.y / Screen::HEIGHT);
+        float left = 0;
+        for (const std::size_t level : levels) {
+            frame.Quad({}, Rect::FromSize({left, 0}, {100, 100}), &page[level], {{0, 1}, {1, 0}});
+            left += 200;
+        }
+        renderer.Draw(frame);
+    }
+
+    std::array<Texture, 2> page;
+};
+
+TEST_F(PageTest, ALevelThatIsDrawnNowAndThenIsReadOnce) {
+    const int before = renderer.counters().picturesRead;
+    // A star that twinkles out and in again, over a page that stays.
+    for (int twinkle = 0; twinkle < 10; ++twinkle) {
+        DrawLevels({0, 1});
+        DrawLevels({0});
+        DrawLevels({0});
+    }
+    EXPECT_EQ(renderer.counters().picturesRead - before, 2);
+    EXPECT_EQ(renderer.counters().texturesHeld, 2);
+}
+
+TEST_F(PageTest, ALevelThatAnotherReplacesIsLetGoBeforeThatIsRead) {
+    const int before = renderer.counters().picturesRead;
+    // Zooming in and out: each level in turn is all that the page draws.
+    for (const std::size_t level : {0, 0, 1, 1, 0}) {
+        DrawLevels({level});
+        EXPECT_EQ(renderer.counters().texturesHeld, 1);
+    }
+    EXPECT_EQ(renderer.counters().picturesRead - before, 3);
+}
+
 } // namespace
 } // namespace corvanta

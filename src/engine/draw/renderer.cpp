@@ -15,8 +15,8 @@
 namespace corvanta {
 namespace {
 
-// Long enough that opening a panel again does not read its pages again. A page that is drawn at another level lets go
-// of the one it no longer draws at once.
+// Long enough that opening a panel again does not read its pages again. A page that must read another level lets go
+// of the ones it no longer draws at once.
 constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
@@ -157,22 +157,30 @@ void Renderer::Draw(const Painter& frame) {
     std::erase_if(uploads_, [&](const auto& entry) {
         return !entry.second.source || frame_ - entry.second.lastDrawn > FRAMES_TO_KEEP_UNUSED;
     });
+    counters_.texturesHeld = static_cast<int>(uploads_.size());
 }
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
     // Each level takes four times the room of the next coarser. Keeping the one that the zoom left behind would add
-    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again. The driver
-    // lets go of a texture only once the commands queued before it was destroyed have run, hence the flush.
-    std::vector<const Texture*> textures, pages;
+    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again. Only a
+    // level to be read replaces anything: a page whose sprites are drawn at two levels keeps both for as long as it
+    // draws either, though a twinkling star leaves out one of them now and then. The driver lets go of a texture
+    // only once the commands queued before it was destroyed have run, hence the flush.
+    std::vector<const Texture*> textures, reading;
     for (const Batch& batch : frame.batches()) {
-        if (batch.texture != nullptr && std::ranges::find(textures, batch.texture) == textures.end()) {
-            textures.push_back(batch.texture);
-            if (batch.texture->firstLevel != nullptr)
-                pages.push_back(batch.texture->firstLevel);
-        }
+        const Texture* const texture = batch.texture;
+        if (texture == nullptr || std::ranges::find(textures, texture) != textures.end())
+            continue;
+        textures.push_back(texture);
+        const auto upload = uploads_.find(texture);
+        const bool isRead =
+            upload != uploads_.end() && upload->second.source && upload->second.version == texture->version;
+        if (texture->firstLevel != nullptr && !isRead)
+            reading.push_back(texture->firstLevel);
     }
     const std::size_t released = std::erase_if(uploads_, [&](const auto& entry) {
-        return entry.second.firstLevel != nullptr && std::ranges::find(pages, entry.second.firstLevel) != pages.end() &&
+        return entry.second.firstLevel != nullptr &&
+               std::ranges::find(reading, entry.second.firstLevel) != reading.end() &&
                std::ranges::find(textures, entry.first) == textures.end();
     });
     if (released > 0)
@@ -210,6 +218,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
 
     if (!texture.file.empty()) {
         upload.texture.reset(LoadPng(*renderer_, texture.file));
+        ++counters_.picturesRead;
         if (!upload.texture)
             Log::Error("Cannot load the picture {}: {}", texture.file, SDL_GetError());
     } else {

@@ -28,6 +28,13 @@ public:
     /// Writes what Draw drew, before Present, as a PNG file. Throws when it cannot.
     void SavePng(const std::string& path);
 
+    /// What the renderer has done since it was made, for the benchmarks and for tests of what it keeps.
+    struct Counters {
+        int picturesRead = 0; ///< PNG files decoded into a texture.
+        int texturesHeld = 0; ///< Textures alive after the last frame.
+    };
+    const Counters& counters() const { return counters_; }
+
 private:
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
@@ -51,6 +58,7 @@ private:
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<int> indices_;
     std::int64_t frame_ = 0;
+    Counters counters_;
 };
 
 } // namespace corvanta
