@@ -151,5 +151,40 @@ TEST_F(PageTest, ALevelThatAnotherReplacesIsLetGoBeforeThatIsRead) {
     EXPECT_EQ(renderer.counters().picturesRead - before, 3);
 }
 
+/// A frame of a still backdrop, two overlapping quads of the page, under a half-transparent quad that is not still.
+void PaintOverStill(Painter& frame, const Texture& texture, float shift, bool isStill) {
+    frame.Begin(WINDOW.y / Screen::HEIGHT);
+    if (isStill)
+        frame.BeginStill();
+    frame.Quad({}, Rect::FromSize({shift, 0}, {800, 1400}), &texture, {{0, 1}, {1, 0}});
+    frame.Quad({.color = Color().WithAlpha(0.5f)}, Rect::FromSize({300, 600}, {700, 1300}), &texture, {{0, 1}, {1, 0}});
+    if (isStill)
+        frame.EndStill();
+    frame.Quad({.color = Color().WithAlpha(0.5f)}, Rect::FromSize({200, 200}, {600, 600}), &texture, {{0, 1}, {1, 0}});
+}
+
+TEST_F(PageTest, AStillBackdropIsPaintedOncePerChangeAndLooksAsThoughPaintedEachFrame) {
+    const auto shot = [&](const Painter& frame) {
+        renderer.Draw(frame);
+        const fs::path file = folder / "still.png";
+        renderer.SavePng(file);
+        std::ifstream read(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(read), {});
+    };
+    for (const float shift : {0.f, 140.f}) {
+        SCOPED_TRACE(fmt::format("shifted by {}", shift));
+        Painter plain, still;
+        PaintOverStill(plain, page[0], shift, false);
+        PaintOverStill(still, page[0], shift, true);
+        ASSERT_EQ(still.stillBatches().size(), 1U);
+        const std::string expected = shot(plain);
+
+        const int before = renderer.counters().stillsPainted;
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(shot(still), expected) << "frame " << frame;
+        EXPECT_EQ(renderer.counters().stillsPainted - before, 1);
+    }
+}
+
 } // namespace
 } // namespace corvanta

@@ -140,18 +140,25 @@ Rect Renderer::viewport() const {
     return Rect::FromSize(glm::floor((outputSize() - size) / 2.f), size);
 }
 
-void Renderer::Draw(const Painter& frame) {
-    SDL_Renderer* const renderer = renderer_.get();
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x0B, 0x0D, 0x26, 0xFF);
-    SDL_RenderClear(renderer);
+void Renderer::Clear() {
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0x0B, 0x0D, 0x26, 0xFF);
+    SDL_RenderClear(renderer_.get());
+}
 
+void Renderer::Draw(const Painter& frame) {
+    Clear();
     const SDL_Rect view = ToPixels(viewport());
-    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderSetViewport(renderer_.get(), &view);
     ++frame_;
     ReleaseLevelsReplacedIn(frame);
-    for (const Batch& batch : frame.batches())
+    const std::span<const Batch> still = frame.stillBatches();
+    if (still.empty())
+        still_ = {};
+    else
+        DrawStill(still, frame.pixelsPerUnit(), view);
+    for (const Batch& batch : frame.batches().subspan(still.size()))
         DrawBatch(batch, frame.pixelsPerUnit());
 
     std::erase_if(uploads_, [&](const auto& entry) {
@@ -188,6 +195,63 @@ void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
 }
 
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+
+bool Renderer::IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const {
+    const auto sameBatch = [](const Batch& now, const Batch& then) {
+        return now.texture == then.texture && now.clip == then.clip && now.vertices.size() == then.vertices.size() &&
+               std::equal(now.vertices.begin(), now.vertices.end(), then.vertices.begin(),
+                          [](const Vertex& a, const Vertex& b) {
+                              return a.position == b.position && a.color == b.color && a.uv == b.uv;
+                          });
+    };
+    return still_.picture && still_.size == size && still_.pixelsPerUnit == pixelsPerUnit &&
+           std::ranges::equal(batches, still_.batches, sameBatch) &&
+           std::ranges::all_of(still_.textures, [](const auto& texture) {
+               return texture.first && texture.first->version == texture.second;
+           });
+}
+
+void Renderer::DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view) {
+    // Painted on the colour that the window is cleared to, the picture holds all that the frame shows there, so it
+    // covers the window's own pixels without blending.
+    SDL_Renderer* const renderer = renderer_.get();
+    const glm::ivec2 size{view.w, view.h};
+    if (!IsStillAsBefore(batches, pixelsPerUnit, size)) {
+        if (!still_.picture || still_.size != size) {
+            still_.picture.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            still_.size = size;
+        }
+        if (!still_.picture || SDL_SetRenderTarget(renderer, still_.picture.get()) != 0) {
+            still_ = {};
+            for (const Batch& batch : batches)
+                DrawBatch(batch, pixelsPerUnit);
+            return;
+        }
+        Clear();
+        for (const Batch& batch : batches)
+            DrawBatch(batch, pixelsPerUnit);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, &view);
+        SDL_SetTextureBlendMode(still_.picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
+        ++counters_.stillsPainted;
+
+        still_.pixelsPerUnit = pixelsPerUnit;
+        still_.batches.assign(batches.begin(), batches.end());
+        still_.textures.clear();
+        for (const Batch& batch : batches)
+            if (batch.texture != nullptr)
+                still_.textures.emplace_back(*batch.texture, batch.texture->version);
+    } else {
+        // Its pages stay in use, as though drawn.
+        for (const Batch& batch : batches)
+            if (const auto upload = uploads_.find(batch.texture); upload != uploads_.end())
+                upload->second.lastDrawn = frame_;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, still_.picture.get(), nullptr, nullptr);
+}
 
 void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit) {
     SDL_Texture* const texture = batch.texture ? Uploaded(*batch.texture) : nullptr;

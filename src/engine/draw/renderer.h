@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -30,8 +31,9 @@ public:
 
     /// What the renderer has done since it was made, for the benchmarks and for tests of what it keeps.
     struct Counters {
-        int picturesRead = 0; ///< PNG files decoded into a texture.
-        int texturesHeld = 0; ///< Textures alive after the last frame.
+        int picturesRead = 0;  ///< PNG files decoded into a texture.
+        int texturesHeld = 0;  ///< Textures alive after the last frame.
+        int stillsPainted = 0; ///< Times that a frame's still backdrop was painted into its picture.
     };
     const Counters& counters() const { return counters_; }
 
@@ -50,13 +52,26 @@ private:
         const Texture* firstLevel = nullptr;
     };
 
+    /// A frame's still backdrop as it was last painted, and the batches that it was painted from.
+    struct Still {
+        std::unique_ptr<SDL_Texture, Destroy> picture;
+        glm::ivec2 size{0};
+        float pixelsPerUnit = 0;
+        std::vector<Batch> batches;
+        std::vector<std::pair<Handle<const Texture>, int>> textures; ///< With their versions then.
+    };
+
     SDL_Texture* Uploaded(const Texture& texture);
+    void DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view);
+    bool IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const;
+    void Clear();
     void DrawBatch(const Batch& batch, float pixelsPerUnit);
     void ReleaseLevelsReplacedIn(const Painter& frame);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<int> indices_;
+    Still still_;
     std::int64_t frame_ = 0;
     Counters counters_;
 };
