@@ -79,8 +79,8 @@ bool ReadPngRows(PngFile& read, png_bytepp rows, png_uint_32 count) {
     return true;
 }
 
-/// Null when the file cannot be read, and SDL_GetError says why.
-SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
+/// Null when the file cannot be read, and SDL_GetError says why. Notes which texels are opaque.
+SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path, OpaqueBlocks& opaque) {
     PngFile read(path);
     if (read.file == nullptr)
         return SDL_SetError("cannot open it"), nullptr;
@@ -94,6 +94,7 @@ SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
                                                    static_cast<int>(width), static_cast<int>(height));
     if (texture == nullptr)
         return nullptr;
+    opaque = OpaqueBlocks({static_cast<int>(width), static_cast<int>(height)});
     const int pitch = static_cast<int>(width) * 4;
     std::vector<std::uint8_t> band(std::size_t(pitch) * std::min<png_uint_32>(height, BAND_ROWS));
     std::vector<png_bytep> rows;
@@ -107,6 +108,7 @@ SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
             SDL_DestroyTexture(texture);
             return nullptr;
         }
+        opaque.AddRows(band.data(), static_cast<int>(top), static_cast<int>(count));
     }
     return texture;
 }
@@ -158,8 +160,19 @@ void Renderer::Draw(const Painter& frame) {
         still_ = {};
     else
         DrawStill(still, frame.pixelsPerUnit(), view);
-    for (const Batch& batch : frame.batches().subspan(still.size()))
-        DrawBatch(batch, frame.pixelsPerUnit());
+    const std::span<const Batch> rest = frame.batches().subspan(still.size());
+    static const OpaqueBlocks unknown;
+    blocks_.clear();
+    for (const Batch& batch : rest) {
+        const auto upload = batch.texture ? uploads_.find(batch.texture) : uploads_.end();
+        blocks_.push_back(!batch.texture ? nullptr : upload != uploads_.end() ? &upload->second.opaque : &unknown);
+    }
+    occlusion_.Plan(rest, blocks_, frame.pixelsPerUnit());
+    counters_.pixelsBlended = occlusion_.PixelsOf(Occlusion::Fate::Blended);
+    counters_.pixelsOpaque = occlusion_.PixelsOf(Occlusion::Fate::Opaque);
+    counters_.pixelsHidden = occlusion_.PixelsOf(Occlusion::Fate::Hidden);
+    for (std::size_t index = 0; index < rest.size(); ++index)
+        DrawBatch(rest[index], frame.pixelsPerUnit(), occlusion_.FatesOf(index));
 
     std::erase_if(uploads_, [&](const auto& entry) {
         return !entry.second.source || frame_ - entry.second.lastDrawn > FRAMES_TO_KEEP_UNUSED;
@@ -253,22 +266,40 @@ void Renderer::DrawStill(std::span<const Batch> batches, float pixelsPerUnit, co
     SDL_RenderCopy(renderer, still_.picture.get(), nullptr, nullptr);
 }
 
-void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit) {
+void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates) {
     SDL_Texture* const texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture)
         return;
 
-    const std::size_t indexCount = batch.vertices.size() / 4 * 6;
-    while (indices_.size() < indexCount) {
+    const std::size_t quads = batch.vertices.size() / 4;
+    while (indices_.size() < quads * 6) {
         const int first = static_cast<int>(indices_.size() / 6 * 4);
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 
-    const Vec2 topLeft{batch.clip.min.x, Screen::HEIGHT - batch.clip.max.y};
-    const SDL_Rect clip = ToPixels(Rect::FromSize(topLeft * pixelsPerUnit, batch.clip.size() * pixelsPerUnit));
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), indices_.data(), static_cast<int>(indexCount));
+    SDL_Renderer* const renderer = renderer_.get();
+    const SDL_Rect clip = ToPixels(ClipInPixels(batch, pixelsPerUnit));
+    SDL_RenderSetClipRect(renderer, &clip);
+    // One call for each run of quads that blend alike; the hidden ones are left out of the indices.
+    using Fate = Occlusion::Fate;
+    for (std::size_t first = 0; first < quads;) {
+        const Fate fate = fates.empty() ? Fate::Blended : fates[first];
+        std::size_t end = first + 1;
+        while (end < quads && !fates.empty() && fates[end] == fate)
+            ++end;
+        if (fate != Fate::Hidden) {
+            const SDL_BlendMode mode = fate == Fate::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (texture != nullptr)
+                SDL_SetTextureBlendMode(texture, mode);
+            else
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                               static_cast<int>(batch.vertices.size()), indices_.data() + first * 6,
+                               static_cast<int>((end - first) * 6));
+        }
+        first = end;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture) {
@@ -281,7 +312,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     upload.version = texture.version;
 
     if (!texture.file.empty()) {
-        upload.texture.reset(LoadPng(*renderer_, texture.file));
+        upload.texture.reset(LoadPng(*renderer_, texture.file, upload.opaque));
         ++counters_.picturesRead;
         if (!upload.texture)
             Log::Error("Cannot load the picture {}: {}", texture.file, SDL_GetError());
@@ -291,6 +322,11 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
                                                    texture.size.x, texture.size.y));
         upload.size = texture.size;
         SDL_UpdateTexture(upload.texture.get(), nullptr, texture.pixels.data(), texture.size.x * 4);
+        upload.opaque = {};
+        if (texture.pixels.size() >= std::size_t(texture.size.x) * std::size_t(texture.size.y) * 4) {
+            upload.opaque = OpaqueBlocks(texture.size);
+            upload.opaque.AddRows(texture.pixels.data(), 0, texture.size.y);
+        }
     }
     SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
     return upload.texture.get();
