@@ -130,6 +130,13 @@ void GameWindow::TakeWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: isMinimised_ = false; break;
     }
+    switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: isHidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED: isHidden_ = false; break;
+    }
 }
 
 void GameWindow::TakeFinger(const SDL_TouchFingerEvent& finger) {

@@ -23,6 +23,9 @@ public:
     bool isClosing() const;
     bool isMinimised() const { return isMinimised_; }
 
+    /// The player is looking elsewhere: another window has the keyboard, or this one is hidden.
+    bool isInBackground() const { return !hasFocus_ || isHidden_; }
+
     /// Takes in all that has happened since the last call. With nothing to take, waits that long for something.
     void PumpEvents(int waitMilliseconds = 0);
 
@@ -50,6 +53,8 @@ private:
     bool isClosing_ = false;
     bool isMinimised_ = false;
     bool isFullScreen_ = false;
+    bool hasFocus_ = false;
+    bool isHidden_ = false;
 };
 
 } // namespace corvanta
