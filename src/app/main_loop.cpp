@@ -12,6 +12,9 @@ constexpr FrameTimer::Duration LONGEST_FRAME{5};
 
 constexpr int MINIMISED_POLL_MILLISECONDS = 250;
 
+// A window that the player does not look at still shows the game going on, at a third of the usual rate.
+constexpr int BACKGROUND_FRAME_RATE = 10;
+
 } // namespace
 
 MainLoop::MainLoop(SceneKind scene) : app_(scene, AudioOutput::Device) {
@@ -38,7 +41,8 @@ void MainLoop::RunFrame() {
     platform_.Poll();
     app_.RunFrame(elapsed.count());
     window_.Show(app_.engine().Paint());
-    timer_.AwaitNextFrame(Screen::Instance().targetFrameRate);
+    const int rate = Screen::Instance().targetFrameRate;
+    timer_.AwaitNextFrame(rate <= 0 && window_.isInBackground() ? BACKGROUND_FRAME_RATE : rate);
 }
 
 void MainLoop::WaitWhileMinimised() {

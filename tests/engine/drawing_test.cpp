@@ -73,6 +73,30 @@ TEST_F(DrawingTest, BatchesMergeOnlyPastThingsTheyDoNotTouch) {
     EXPECT_EQ(engine.Paint().batches().size(), 3U);
 }
 
+TEST_F(DrawingTest, OnlyWhatIsPaintedFirstInTheFrameIsItsStillBackdrop) {
+    Widget& backdrop = Scene::Instance().backdrop();
+    Widget& far = backdrop.Add<Widget>("far");
+    Widget& near = backdrop.Add<Widget>("near");
+    far.Add<Image>("stars", Place::BottomLeft({0, 0}, {96, 96}), "ui/icons/money");
+    near.Add<Image>("planet", Place::BottomLeft({0, 0}, {96, 96}), "ui/icons/money");
+    canvas.Add<Image>("button", Place::BottomLeft({0, 0}, {96, 96}), "ui/icons/money");
+    const auto stillQuads = [&] {
+        std::size_t quads = 0;
+        for (const Batch& batch : engine.Paint().stillBatches())
+            quads += batch.vertices.size() / 4;
+        return quads;
+    };
+
+    EXPECT_EQ(stillQuads(), 0U);
+    far.isStill = true;
+    EXPECT_EQ(stillQuads(), 1U);
+    EXPECT_EQ(engine.Paint().batches().size(), 2U) << "what follows joins no still batch";
+    near.isStill = true;
+    EXPECT_EQ(stillQuads(), 2U);
+    far.isStill = false;
+    EXPECT_EQ(stillQuads(), 0U);
+}
+
 TEST_F(DrawingTest, APictureBringsItsPartsPivotAndSlices) {
     const Sprite& button = *Assets::GetSprite("ui/buttons/green");
     EXPECT_TRUE(button.isSliced());

@@ -1,4 +1,5 @@
 #include "driver/screen_driver.h"
+#include "engine/draw/occlusion.h"
 #include "engine/draw/renderer.h"
 #include "engine/screen.h"
 #include "support/log_recorder.h"
@@ -129,6 +130,176 @@ TEST_F(RendererTest, APictureLoadsNoLibraryWithThreadLocalsOfItsOwn) {
     Draw(Texture{.file = WritePng(4, 9, {200, 100, 50, 255}, {20, 220, 90, 255})});
     renderer.SavePng(folder / "shot.png");
     EXPECT_EQ(LibrariesWithThreadLocals(), librariesAtStart);
+}
+
+/// A page of two levels, as the atlas makes it.
+struct PageTest : RendererTest {
+    PageTest() {
+        for (std::size_t level = 0; level < page.size(); ++level) {
+            page[level].file = WritePng(4, 8 >> level, {200, 100, 50, 255}, {20, 220, 90, 255});
+            page[level].firstLevel = page.data();
+        }
+    }
+
+    /// One frame that draws a quad from each of the levels given.
+    void DrawLevels(std::initializer_list<std::size_t> levels) {
+        Painter frame;
+        frame.Begin(WINDOW.y / Screen::HEIGHT);
+        float left = 0;
+        for (const std::size_t level : levels) {
+            frame.Quad({}, Rect::FromSize({left, 0}, {100, 100}), &page[level], {{0, 1}, {1, 0}});
+            left += 200;
+        }
+        renderer.Draw(frame);
+    }
+
+    std::array<Texture, 2> page;
+};
+
+TEST_F(PageTest, ALevelThatIsDrawnNowAndThenIsReadOnce) {
+    const int before = renderer.counters().picturesRead;
+    // A star that twinkles out and in again, over a page that stays.
+    for (int twinkle = 0; twinkle < 10; ++twinkle) {
+        DrawLevels({0, 1});
+        DrawLevels({0});
+        DrawLevels({0});
+    }
+    EXPECT_EQ(renderer.counters().picturesRead - before, 2);
+    EXPECT_EQ(renderer.counters().texturesHeld, 2);
+}
+
+TEST_F(PageTest, ALevelThatAnotherReplacesIsLetGoBeforeThatIsRead) {
+    const int before = renderer.counters().picturesRead;
+    // Zooming in and out: each level in turn is all that the page draws.
+    for (const std::size_t level : {0, 0, 1, 1, 0}) {
+        DrawLevels({level});
+        EXPECT_EQ(renderer.counters().texturesHeld, 1);
+    }
+    EXPECT_EQ(renderer.counters().picturesRead - before, 3);
+}
+
+TEST(OpaqueBlocksTest, APartIsOpaqueWhenEveryTexelThatItsFilterReadsIs) {
+    constexpr int SIZE = 32;
+    std::vector<std::uint8_t> rows(SIZE * SIZE * 4, 255);
+    rows[(std::size_t(20) * SIZE + 20) * 4 + 3] = 254; // One texel in the lower right, near the top of its block.
+    OpaqueBlocks blocks({SIZE, SIZE});
+    blocks.AddRows(rows.data(), 0, 16);
+    blocks.AddRows(rows.data() + std::size_t(16) * SIZE * 4, 16, 16);
+
+    // In texels from the top left, as a quad's uv has them.
+    const auto part = [](float left, float top, float right, float bottom) {
+        return Rect{Vec2(left, top) / float(SIZE), Vec2(right, bottom) / float(SIZE)};
+    };
+    EXPECT_TRUE(blocks.Covers(part(2, 2, 14, 14)));
+    EXPECT_TRUE(blocks.Covers(part(26, 2, 30, 30))) << "beside the texel, a block and more away";
+    EXPECT_TRUE(blocks.Covers(part(0, 0, 32, 14))) << "at the picture's edge the filter reads the edge again";
+    EXPECT_FALSE(blocks.Covers(part(8, 8, 20, 20))) << "the texel is one that the filter reads at the edge";
+    EXPECT_FALSE(blocks.Covers(part(21, 21, 30, 30))) << "the texel is one that the filter reads at the edge";
+    EXPECT_FALSE(OpaqueBlocks().Covers(part(2, 2, 14, 14))) << "nothing is known of the picture";
+}
+
+struct Layer {
+    Rect area;
+    bool isSeeThrough = false; ///< From the half of the picture whose alpha is half.
+    float alpha = 1;
+    float turn = 0; ///< Degrees.
+};
+
+/// Draws the layers in turn, from the top quarter of a picture that is opaque red, or from its half-transparent
+/// green bottom quarter.
+struct CoverTest : RendererTest {
+    CoverTest() : texture{.file = WritePng(4, 64, {200, 0, 0, 255}, {0, 200, 0, 128})} {}
+
+    Pixel DrawLayers(std::initializer_list<Layer> layers) {
+        Painter frame;
+        for (int pass = 0; pass < 2; ++pass) { // The second, once the page's opaque texels are known.
+            frame.Begin(WINDOW.y / Screen::HEIGHT);
+            for (const Layer& layer : layers) {
+                const Rect uv = layer.isSeeThrough ? Rect{{0, 1}, {1, 0.75f}} : Rect{{0, 0.25f}, {1, 0}};
+                const Brush brush{Transform::From(layer.area.center(), layer.turn, Vec2(1)),
+                                  Color().WithAlpha(layer.alpha)};
+                frame.Quad(brush, Rect::Around(Vec2(0), layer.area.size()), &texture, uv);
+            }
+            renderer.Draw(frame);
+        }
+        const fs::path shot = folder / "cover.png";
+        renderer.SavePng(shot);
+        int width = 0, height = 0, channels = 0;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> read(stbi_load(shot.c_str(), &width, &height, &channels, 3),
+                                                             stbi_image_free);
+        const stbi_uc* const middle = read.get() + (std::size_t(height / 2) * width + width / 2) * 3;
+        return {middle[0], middle[1], middle[2]};
+    }
+
+    /// The share of the screen.
+    float Screens(float pixels) const { return pixels / float(WINDOW.x * WINDOW.y); }
+
+    Texture texture;
+};
+
+TEST_F(CoverTest, WhatAnOpaqueQuadCoversWhollyIsNotDrawnAndTheQuadIsNotBlended) {
+    const Rect screen = Screen::rect();
+    const Rect middle = Rect::Around(screen.center(), screen.size() / 2.f);
+    const Pixel red{200, 0, 0};
+
+    EXPECT_EQ(DrawLayers({{screen}, {middle, true}, {screen}}), red);
+    EXPECT_NEAR(Screens(renderer.counters().pixelsHidden), 1.25f, 0.01f);
+    EXPECT_NEAR(Screens(renderer.counters().pixelsOpaque), 1, 0.01f);
+    EXPECT_EQ(renderer.counters().pixelsBlended, 0);
+
+    // None of these hides the opaque screen under it.
+    struct Case {
+        const char* name;
+        Layer over;
+        float opaqueScreens;
+    };
+    const Pixel under = DrawLayers({{screen}});
+    for (const Case& each :
+         {Case{"see-through texels", {screen, true}, 1}, Case{"a see-through colour", {screen, false, 0.5f}, 1},
+          Case{"turned a little", {screen, false, 1, 10}, 1}, Case{"smaller", {middle}, 1.25f}}) {
+        SCOPED_TRACE(each.name);
+        const Pixel seen = DrawLayers({{screen}, each.over});
+        EXPECT_EQ(renderer.counters().pixelsHidden, 0);
+        EXPECT_NEAR(Screens(renderer.counters().pixelsOpaque), each.opaqueScreens, 0.01f);
+        if (each.over.isSeeThrough) {
+            EXPECT_NE(seen, under) << "what lies under it shows through";
+        }
+    }
+}
+
+/// A frame of a still backdrop, two overlapping quads of the page, under a half-transparent quad that is not still.
+void PaintOverStill(Painter& frame, const Texture& texture, float shift, bool isStill) {
+    frame.Begin(WINDOW.y / Screen::HEIGHT);
+    if (isStill)
+        frame.BeginStill();
+    frame.Quad({}, Rect::FromSize({shift, 0}, {800, 1400}), &texture, {{0, 1}, {1, 0}});
+    frame.Quad({.color = Color().WithAlpha(0.5f)}, Rect::FromSize({300, 600}, {700, 1300}), &texture, {{0, 1}, {1, 0}});
+    if (isStill)
+        frame.EndStill();
+    frame.Quad({.color = Color().WithAlpha(0.5f)}, Rect::FromSize({200, 200}, {600, 600}), &texture, {{0, 1}, {1, 0}});
+}
+
+TEST_F(PageTest, AStillBackdropIsPaintedOncePerChangeAndLooksAsThoughPaintedEachFrame) {
+    const auto shot = [&](const Painter& frame) {
+        renderer.Draw(frame);
+        const fs::path file = folder / "still.png";
+        renderer.SavePng(file);
+        std::ifstream read(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(read), {});
+    };
+    for (const float shift : {0.f, 140.f}) {
+        SCOPED_TRACE(fmt::format("shifted by {}", shift));
+        Painter plain, still;
+        PaintOverStill(plain, page[0], shift, false);
+        PaintOverStill(still, page[0], shift, true);
+        ASSERT_EQ(still.stillBatches().size(), 1U);
+        const std::string expected = shot(plain);
+
+        const int before = renderer.counters().stillsPainted;
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(shot(still), expected) << "frame " << frame;
+        EXPECT_EQ(renderer.counters().stillsPainted - before, 1);
+    }
 }
 
 } // namespace

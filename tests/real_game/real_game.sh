@@ -16,6 +16,10 @@
 #   unreadable-files  the disk will not give up the preferences, the store's sales or the reminders, each in turn:
 #                for a whole run, which leaves the file as it was and sets nothing aside, and then for one read,
 #                after which the game plays on what the file holds: the player's preferences, and the sale granted once
+#   at-rest      prints what a returning player's machine pays while the game rests on the map: the cores of the whole
+#                process (zoomed out, zoomed in, the build panel open; at 540 x 960 and at 1080 x 1920), the frames
+#                that had time to spare, the pictures read from disk in a minute and the memory after COUNT minutes
+#                (1 unless given) against after one; CORVANTA_LATE_SAVE names another save to rest on
 #   start-up     prints how long a returning player who skips the video waits for the map to be uncovered (the median
 #                of COUNT runs, 5 unless given)
 #   ascension    kills the game at each write of save.json that an ascension makes in turn, up to the next level's
@@ -43,6 +47,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
+rest_minutes=${3:-1}
 closer=$(dirname "$program")/corvanta-close-window
 killer=$(dirname "$program")/corvanta-kill-at-rename.so
 failing_disk=$(dirname "$program")/corvanta-failing-disk.so
@@ -151,10 +156,12 @@ start_game() {
     game_pid=$!
 }
 
-# The window that is shown. (SDL may replace the first one it makes when it chooses how to draw.)
+# The window that is shown. (SDL may replace the first one it makes when it chooses how to draw.) It gets the keyboard,
+# as a window that a player opens does: the virtual display has no window manager to give it.
 find_window() {
     window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^Corvanta$' 2>/dev/null | head -n 1) &&
-        [[ -n $window ]] && xdotool getwindowgeometry "$window" >/dev/null 2>&1
+        [[ -n $window ]] && xdotool getwindowgeometry "$window" >/dev/null 2>&1 &&
+        { xdotool windowfocus "$window" 2>/dev/null || true; }
 }
 
 await_window() { wait_until 30 "the window opened" find_window; }
@@ -713,6 +720,107 @@ check_start_up() {
     print_median "Start to the map uncovered by the loading curtain" 3 "${uncovered[@]}"
 }
 
+# --- At rest ------------------------------------------------------------------------------------------------------
+
+ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; } # PID: the CPU time of the whole process, in clock ticks
+
+# cores_over SECONDS: the cores that the game used meanwhile, and the frames that slept for their time to come
+cores_over() {
+    local before after hz trace=$work/sleeps
+    hz=$(getconf CLK_TCK)
+    # The frame's pacing is the main thread's only sleep; a frame that is late sleeps not at all.
+    timeout "$1" strace -qq -c -e trace=clock_nanosleep -p "$game_pid" -o "$trace" 2>/dev/null &
+    local tracer=$!
+    before=$(ticks_of "$game_pid")
+    sleep "$1"
+    after=$(ticks_of "$game_pid")
+    wait "$tracer" 2>/dev/null || true
+    local sleeps
+    sleeps=$(awk '$NF == "clock_nanosleep" { print $4 }' "$trace")
+    awk -v t="$((after - before))" -v hz="$hz" -v s="$1" -v n="${sleeps:-0}" \
+        'BEGIN { printf "%.2f %.1f\n", t / hz / s, n / s }'
+}
+
+print_figure() { # NAME VALUE UNIT LIMIT [least]: a line in the form of the benchmarks' figures
+    awk -v name="$1" -v v="$2" -v unit="$3" -v limit="$4" -v least="${5:-}" 'BEGIN {
+        met = least ? v >= limit + 0 : v <= limit + 0
+        printf "%-62s%10.2f %-8s %-18s%s\n", name, v, unit, (least ? "at least " : "at most ") limit, met ? "met" : "MISSED" }'
+}
+
+rest_figures() { # WHAT LIMIT: measures a while of rest and prints its figures
+    local figures
+    read -r -a figures <<<"$(cores_over "${CORVANTA_REST_SECONDS:-10}")"
+    print_figure "At rest on the map at $size, $1: cores" "${figures[0]}" cores "$2"
+    print_figure "  frames that slept for the next, a second" "${figures[1]}" "" 29 least
+}
+
+# rest_on_map WIDTH HEIGHT: starts the returning player on a display of that size and waits until the map is uncovered
+rest_on_map() {
+    start_display "$(($1 + 200))x$(($2 + 200))"
+    rm -rf "$folder"
+    if [[ -n ${CORVANTA_LATE_SAVE:-} ]]; then write_save_of "$(realpath "$CORVANTA_LATE_SAVE")"; else write_returning_save; fi
+    start_game
+    await_window
+    until logged "MapState OnEnter"; do
+        logged "LoadingWindow::Input.anyKeyDown" || tap "${MIDDLE[@]}"
+        has_ended && fail "the game ended before the map"
+        sleep 0.05
+    done
+    wait_until 30 "the loading curtain closed" logged "Loading curtain closed"
+    xdotool windowmove "$window" 0 0 windowsize "$window" "$1" "$2"
+    wait_until 10 "the window became $1 x $2" window_is "$1" "$2"
+    xdotool mousemove --window "$window" "$(tap_x "${MIDDLE[0]}")" "$(tap_y "${MIDDLE[1]}")"
+    sleep 3 # until the curtain's tweens and the welcome have gone
+}
+
+zoom() { # NOTCHES: turns the wheel over the map, away from the player for a positive count
+    local button=4 times=$1
+    ((times > 0)) || { button=5; times=$((-times)); }
+    xdotool click --repeat "$times" --delay 40 "$button"
+    sleep 2 # the high frame rate ends half a second after the camera stops
+}
+
+check_at_rest() {
+    local size width height limit
+    for size in 540x960 1080x1920; do
+        width=${size%x*} height=${size#*x}
+        limit=0.5
+        ((width > 540)) && limit=1.0
+        rest_on_map "$width" "$height"
+        zoom -30
+        rest_figures "zoomed out" "$limit"
+        zoom 60
+        rest_figures "zoomed in" "$limit"
+        tap "${BUILD[@]}"
+        sleep 2
+        rest_figures "the build panel open" "$limit"
+        # Another window takes the keyboard.
+        xdotool windowfocus "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+        sleep 1
+        local figures
+        read -r -a figures <<<"$(cores_over "${CORVANTA_REST_SECONDS:-10}")"
+        print_figure "At rest on the map at $size, in the background: cores" "${figures[0]}" cores "$limit"
+        print_figure "  frames that slept for the next, a second" "${figures[1]}" "" 11
+        kill -TERM "$game_pid"
+        expect_clean_end "SIGTERM at rest"
+        stop "$display_pid" TERM
+    done
+
+    # The pictures and the memory, at the usual size.
+    local minutes=$rest_minutes opened first last
+    rest_on_map 540 960
+    timeout 60 strace -qq -f -e trace=openat,open -p "$game_pid" -o "$work/opened" 2>/dev/null || true
+    opened=$(grep -c '\.png"' "$work/opened" || true)
+    print_figure "Pictures read from disk in a minute at rest" "$opened" "" 0
+    first=$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$game_pid/status")
+    sleep "$((60 * (minutes - 1)))"
+    last=$(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$game_pid/status")
+    print_figure "Memory after $minutes minutes at rest, more than after 1" \
+        "$(awk -v a="$first" -v b="$last" 'BEGIN { print b - a }')" MB 5
+    kill -TERM "$game_pid"
+    expect_clean_end "SIGTERM at rest"
+}
+
 since() { # START [LIMIT]: prints the seconds since START, or with a LIMIT tells whether they are more
     if (($# == 1)); then
         awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }'
@@ -938,6 +1046,7 @@ desktop) check_desktop ;;
 kills) check_kills ;;
 unreadable-save) check_unreadable_save ;;
 unreadable-files) check_unreadable_files ;;
+at-rest) check_at_rest ;;
 start-up) check_start_up ;;
 ascension) check_ascension ;;
 purchase-kills) check_purchase_kills ;;

@@ -150,6 +150,13 @@ void GameWindow::TakeWindowEvent(int kind) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: isMinimised_ = false; break;
     }
+    switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+    case SDL_WINDOWEVENT_HIDDEN: isHidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED: isHidden_ = false; break;
+    }
 }
 
 void GameWindow::TakeFinger(const SDL_TouchFingerEvent& finger) {
@@ -206,12 +213,17 @@ void GameWindow::FollowScreen() {
 }
 
 // The renderer draws for the size SDL believes in, so that size must be the window's own: else the picture lies
-// beyond the window, which shows a dark field and a strip of the game.
+// beyond the window, which shows a dark field and a strip of the game. Only a change of mode parts the two, and asking
+// the display is a round trip to it: so it is asked once, when the window manager has had its time, and not in every
+// frame.
 void GameWindow::HoldToRealSize() {
+    if (!modeChangedAt_ || SDL_GetTicks64() - *modeChangedAt_ < MODE_CHANGE_MILLISECONDS)
+        return;
+    modeChangedAt_.reset();
     glm::ivec2 believed{0};
     SDL_GetWindowSize(window_.get(), &believed.x, &believed.y);
     const glm::ivec2 real = RealSizeOf(window_.get());
-    if (real == believed || SDL_GetTicks64() - modeChangedAt_ < MODE_CHANGE_MILLISECONDS)
+    if (real == believed)
         return;
     if (isFullScreen_) {
         Log::Warning("Full screen was not granted: the window stays {} x {}", real.x, real.y);

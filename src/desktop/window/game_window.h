@@ -23,6 +23,9 @@ public:
     bool isClosing() const;
     bool isMinimised() const { return isMinimised_; }
 
+    /// The player is looking elsewhere: another window has the keyboard, or this one is hidden.
+    bool isInBackground() const { return !hasFocus_ || isHidden_; }
+
     /// Takes in all that has happened since the last call. With nothing to take, waits that long for something.
     void PumpEvents(int waitMilliseconds = 0);
 
@@ -51,7 +54,9 @@ private:
     bool isClosing_ = false;
     bool isMinimised_ = false;
     bool isFullScreen_ = false;
-    std::uint64_t modeChangedAt_ = 0; ///< SDL's milliseconds.
+    std::optional<std::uint64_t> modeChangedAt_; ///< SDL's milliseconds, until the size has been checked after it.
+    bool hasFocus_ = false;
+    bool isHidden_ = false;
 };
 
 } // namespace corvanta

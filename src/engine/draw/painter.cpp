@@ -25,7 +25,19 @@ Rect Remap(const Rect& part, const Rect& from, const Rect& to) {
 void Painter::Begin(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     clip_ = Screen::rect();
-    batchCount_ = 0;
+    batchCount_ = stillCount_ = sealed_ = 0;
+    stillDepth_ = 0;
+    isStill_ = true;
+}
+
+void Painter::BeginStill() {
+    if (stillDepth_++ == 0 && batchCount_ > stillCount_)
+        isStill_ = false;
+}
+
+void Painter::EndStill() {
+    if (--stillDepth_ == 0 && isStill_)
+        stillCount_ = sealed_ = batchCount_;
 }
 
 void Painter::Quad(const Brush& brush, const Rect& area, const Texture* texture, const Rect& uv) {
@@ -110,7 +122,7 @@ const Texture& Painter::LevelOf(const Brush& brush, const Sprite& sprite, float 
 
 Batch& Painter::BatchFor(const Texture* texture, const Rect& bounds) {
     // A quad may join an earlier batch as long as it touches nothing that was painted since.
-    for (std::size_t back = 1; back <= std::min(batchCount_, BATCH_LOOK_BACK); ++back) {
+    for (std::size_t back = 1; back <= std::min(batchCount_ - sealed_, BATCH_LOOK_BACK); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         if (batch.texture == texture && batch.clip == clip_) {
             batch.bounds = batch.bounds.Union(bounds);

@@ -41,6 +41,15 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
+    /// What is painted between these two, when nothing was painted before, is the frame's still backdrop: the
+    /// renderer keeps it as a picture and paints it again only when its batches change. Later quads never join its
+    /// batches. Painted after anything else, it is a part of the frame like any other.
+    void BeginStill();
+    void EndStill();
+
+    /// The first batches of the frame, which are its still backdrop; none when it has none.
+    std::span<const Batch> stillBatches() const { return {batches_.data(), stillCount_}; }
+
     const Rect& clip() const { return clip_; }
     void SetClip(const Rect& clip) { clip_ = clip; }
 
@@ -70,6 +79,10 @@ private:
     Rect clip_;
     std::vector<Batch> batches_; ///< Kept between frames for their memory; batchCount_ of them are in use.
     std::size_t batchCount_ = 0;
+    std::size_t stillCount_ = 0;
+    std::size_t sealed_ = 0; ///< Batches before this one take no more quads.
+    int stillDepth_ = 0;
+    bool isStill_ = false; ///< Everything painted so far belongs to the still backdrop.
 };
 
 } // namespace corvanta

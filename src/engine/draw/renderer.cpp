@@ -15,8 +15,8 @@
 namespace corvanta {
 namespace {
 
-// Long enough that opening a panel again does not read its pages again. A page that is drawn at another level lets go
-// of the one it no longer draws at once.
+// Long enough that opening a panel again does not read its pages again. A page that must read another level lets go
+// of the ones it no longer draws at once.
 constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
@@ -79,8 +79,8 @@ bool ReadPngRows(PngFile& read, png_bytepp rows, png_uint_32 count) {
     return true;
 }
 
-/// Null when the file cannot be read, and SDL_GetError says why.
-SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
+/// Null when the file cannot be read, and SDL_GetError says why. Notes which texels are opaque.
+SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path, OpaqueBlocks& opaque) {
     PngFile read(path);
     if (read.file == nullptr)
         return SDL_SetError("cannot open it"), nullptr;
@@ -94,6 +94,7 @@ SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
                                                    static_cast<int>(width), static_cast<int>(height));
     if (texture == nullptr)
         return nullptr;
+    opaque = OpaqueBlocks({static_cast<int>(width), static_cast<int>(height)});
     const int pitch = static_cast<int>(width) * 4;
     std::vector<std::uint8_t> band(std::size_t(pitch) * std::min<png_uint_32>(height, BAND_ROWS));
     std::vector<png_bytep> rows;
@@ -107,6 +108,7 @@ SDL_Texture* LoadPng(SDL_Renderer& renderer, const std::string& path) {
             SDL_DestroyTexture(texture);
             return nullptr;
         }
+        opaque.AddRows(band.data(), static_cast<int>(top), static_cast<int>(count));
     }
     return texture;
 }
@@ -140,39 +142,65 @@ Rect Renderer::viewport() const {
     return Rect::FromSize(glm::floor((outputSize() - size) / 2.f), size);
 }
 
-void Renderer::Draw(const Painter& frame) {
-    SDL_Renderer* const renderer = renderer_.get();
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0x0B, 0x0D, 0x26, 0xFF);
-    SDL_RenderClear(renderer);
+void Renderer::Clear() {
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0x0B, 0x0D, 0x26, 0xFF);
+    SDL_RenderClear(renderer_.get());
+}
 
+void Renderer::Draw(const Painter& frame) {
+    Clear();
     const SDL_Rect view = ToPixels(viewport());
-    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderSetViewport(renderer_.get(), &view);
     ++frame_;
     ReleaseLevelsReplacedIn(frame);
-    for (const Batch& batch : frame.batches())
-        DrawBatch(batch, frame.pixelsPerUnit());
+    const std::span<const Batch> still = frame.stillBatches();
+    if (still.empty())
+        still_ = {};
+    else
+        DrawStill(still, frame.pixelsPerUnit(), view);
+    const std::span<const Batch> rest = frame.batches().subspan(still.size());
+    static const OpaqueBlocks unknown;
+    blocks_.clear();
+    for (const Batch& batch : rest) {
+        const auto upload = batch.texture ? uploads_.find(batch.texture) : uploads_.end();
+        blocks_.push_back(!batch.texture ? nullptr : upload != uploads_.end() ? &upload->second.opaque : &unknown);
+    }
+    occlusion_.Plan(rest, blocks_, frame.pixelsPerUnit());
+    counters_.pixelsBlended = occlusion_.PixelsOf(Occlusion::Fate::Blended);
+    counters_.pixelsOpaque = occlusion_.PixelsOf(Occlusion::Fate::Opaque);
+    counters_.pixelsHidden = occlusion_.PixelsOf(Occlusion::Fate::Hidden);
+    for (std::size_t index = 0; index < rest.size(); ++index)
+        DrawBatch(rest[index], frame.pixelsPerUnit(), occlusion_.FatesOf(index));
 
     std::erase_if(uploads_, [&](const auto& entry) {
         return !entry.second.source || frame_ - entry.second.lastDrawn > FRAMES_TO_KEEP_UNUSED;
     });
+    counters_.texturesHeld = static_cast<int>(uploads_.size());
 }
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
     // Each level takes four times the room of the next coarser. Keeping the one that the zoom left behind would add
-    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again. The driver
-    // lets go of a texture only once the commands queued before it was destroyed have run, hence the flush.
-    std::vector<const Texture*> textures, pages;
+    // it to the most memory ever held, so it goes before anything new is read; zooming back reads it again. Only a
+    // level to be read replaces anything: a page whose sprites are drawn at two levels keeps both for as long as it
+    // draws either, though a twinkling star leaves out one of them now and then. The driver lets go of a texture
+    // only once the commands queued before it was destroyed have run, hence the flush.
+    std::vector<const Texture*> textures, reading;
     for (const Batch& batch : frame.batches()) {
-        if (batch.texture != nullptr && std::ranges::find(textures, batch.texture) == textures.end()) {
-            textures.push_back(batch.texture);
-            if (batch.texture->firstLevel != nullptr)
-                pages.push_back(batch.texture->firstLevel);
-        }
+        const Texture* const texture = batch.texture;
+        if (texture == nullptr || std::ranges::find(textures, texture) != textures.end())
+            continue;
+        textures.push_back(texture);
+        const auto upload = uploads_.find(texture);
+        const bool isRead =
+            upload != uploads_.end() && upload->second.source && upload->second.version == texture->version;
+        if (texture->firstLevel != nullptr && !isRead)
+            reading.push_back(texture->firstLevel);
     }
     const std::size_t released = std::erase_if(uploads_, [&](const auto& entry) {
-        return entry.second.firstLevel != nullptr && std::ranges::find(pages, entry.second.firstLevel) != pages.end() &&
+        return entry.second.firstLevel != nullptr &&
+               std::ranges::find(reading, entry.second.firstLevel) != reading.end() &&
                std::ranges::find(textures, entry.first) == textures.end();
     });
     if (released > 0)
@@ -181,22 +209,97 @@ void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
 
 void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
 
-void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit) {
+bool Renderer::IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const {
+    const auto sameBatch = [](const Batch& now, const Batch& then) {
+        return now.texture == then.texture && now.clip == then.clip && now.vertices.size() == then.vertices.size() &&
+               std::equal(now.vertices.begin(), now.vertices.end(), then.vertices.begin(),
+                          [](const Vertex& a, const Vertex& b) {
+                              return a.position == b.position && a.color == b.color && a.uv == b.uv;
+                          });
+    };
+    return still_.picture && still_.size == size && still_.pixelsPerUnit == pixelsPerUnit &&
+           std::ranges::equal(batches, still_.batches, sameBatch) &&
+           std::ranges::all_of(still_.textures, [](const auto& texture) {
+               return texture.first && texture.first->version == texture.second;
+           });
+}
+
+void Renderer::DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view) {
+    // Painted on the colour that the window is cleared to, the picture holds all that the frame shows there, so it
+    // covers the window's own pixels without blending.
+    SDL_Renderer* const renderer = renderer_.get();
+    const glm::ivec2 size{view.w, view.h};
+    if (!IsStillAsBefore(batches, pixelsPerUnit, size)) {
+        if (!still_.picture || still_.size != size) {
+            still_.picture.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            still_.size = size;
+        }
+        if (!still_.picture || SDL_SetRenderTarget(renderer, still_.picture.get()) != 0) {
+            still_ = {};
+            for (const Batch& batch : batches)
+                DrawBatch(batch, pixelsPerUnit);
+            return;
+        }
+        Clear();
+        for (const Batch& batch : batches)
+            DrawBatch(batch, pixelsPerUnit);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetViewport(renderer, &view);
+        SDL_SetTextureBlendMode(still_.picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
+        ++counters_.stillsPainted;
+
+        still_.pixelsPerUnit = pixelsPerUnit;
+        still_.batches.assign(batches.begin(), batches.end());
+        still_.textures.clear();
+        for (const Batch& batch : batches)
+            if (batch.texture != nullptr)
+                still_.textures.emplace_back(*batch.texture, batch.texture->version);
+    } else {
+        // Its pages stay in use, as though drawn.
+        for (const Batch& batch : batches)
+            if (const auto upload = uploads_.find(batch.texture); upload != uploads_.end())
+                upload->second.lastDrawn = frame_;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, still_.picture.get(), nullptr, nullptr);
+}
+
+void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates) {
     SDL_Texture* const texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture)
         return;
 
-    const std::size_t indexCount = batch.vertices.size() / 4 * 6;
-    while (indices_.size() < indexCount) {
+    const std::size_t quads = batch.vertices.size() / 4;
+    while (indices_.size() < quads * 6) {
         const int first = static_cast<int>(indices_.size() / 6 * 4);
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
 
-    const Vec2 topLeft{batch.clip.min.x, Screen::HEIGHT - batch.clip.max.y};
-    const SDL_Rect clip = ToPixels(Rect::FromSize(topLeft * pixelsPerUnit, batch.clip.size() * pixelsPerUnit));
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
-    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       static_cast<int>(batch.vertices.size()), indices_.data(), static_cast<int>(indexCount));
+    SDL_Renderer* const renderer = renderer_.get();
+    const SDL_Rect clip = ToPixels(ClipInPixels(batch, pixelsPerUnit));
+    SDL_RenderSetClipRect(renderer, &clip);
+    // One call for each run of quads that blend alike; the hidden ones are left out of the indices.
+    using Fate = Occlusion::Fate;
+    for (std::size_t first = 0; first < quads;) {
+        const Fate fate = fates.empty() ? Fate::Blended : fates[first];
+        std::size_t end = first + 1;
+        while (end < quads && !fates.empty() && fates[end] == fate)
+            ++end;
+        if (fate != Fate::Hidden) {
+            const SDL_BlendMode mode = fate == Fate::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (texture != nullptr)
+                SDL_SetTextureBlendMode(texture, mode);
+            else
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                               static_cast<int>(batch.vertices.size()), indices_.data() + first * 6,
+                               static_cast<int>((end - first) * 6));
+        }
+        first = end;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture) {
@@ -209,7 +312,8 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     upload.version = texture.version;
 
     if (!texture.file.empty()) {
-        upload.texture.reset(LoadPng(*renderer_, texture.file));
+        upload.texture.reset(LoadPng(*renderer_, texture.file, upload.opaque));
+        ++counters_.picturesRead;
         if (!upload.texture)
             Log::Error("Cannot load the picture {}: {}", texture.file, SDL_GetError());
     } else {
@@ -218,6 +322,11 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
                                                    texture.size.x, texture.size.y));
         upload.size = texture.size;
         SDL_UpdateTexture(upload.texture.get(), nullptr, texture.pixels.data(), texture.size.x * 4);
+        upload.opaque = {};
+        if (texture.pixels.size() >= std::size_t(texture.size.x) * std::size_t(texture.size.y) * 4) {
+            upload.opaque = OpaqueBlocks(texture.size);
+            upload.opaque.AddRows(texture.pixels.data(), 0, texture.size.y);
+        }
     }
     SDL_SetTextureBlendMode(upload.texture.get(), SDL_BLENDMODE_BLEND);
     return upload.texture.get();

@@ -2,11 +2,12 @@
 // portrait screen stands in the middle of the window, as large as fits.
 #pragma once
 
-#include "engine/draw/painter.h"
+#include "engine/draw/occlusion.h"
 
 #include <memory>
 #include <unordered_map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -28,6 +29,17 @@ public:
     /// Writes what Draw drew, before Present, as a PNG file. Throws when it cannot.
     void SavePng(const std::string& path);
 
+    /// What the renderer has done since it was made, for the benchmarks and for tests of what it keeps.
+    struct Counters {
+        int picturesRead = 0;  ///< PNG files decoded into a texture.
+        int texturesHeld = 0;  ///< Textures alive after the last frame.
+        int stillsPainted = 0; ///< Times that a frame's still backdrop was painted into its picture.
+        /// The pixels of the last frame's quads after its still backdrop: blended, drawn without blending, and left
+        /// out under something opaque.
+        float pixelsBlended = 0, pixelsOpaque = 0, pixelsHidden = 0;
+    };
+    const Counters& counters() const { return counters_; }
+
 private:
     struct Destroy {
         void operator()(SDL_Renderer* renderer) const;
@@ -41,16 +53,33 @@ private:
         int version = -1;
         std::int64_t lastDrawn = 0;
         const Texture* firstLevel = nullptr;
+        OpaqueBlocks opaque;
+    };
+
+    /// A frame's still backdrop as it was last painted, and the batches that it was painted from.
+    struct Still {
+        std::unique_ptr<SDL_Texture, Destroy> picture;
+        glm::ivec2 size{0};
+        float pixelsPerUnit = 0;
+        std::vector<Batch> batches;
+        std::vector<std::pair<Handle<const Texture>, int>> textures; ///< With their versions then.
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
-    void DrawBatch(const Batch& batch, float pixelsPerUnit);
+    void DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view);
+    bool IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const;
+    void Clear();
+    void DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates = {});
     void ReleaseLevelsReplacedIn(const Painter& frame);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<int> indices_;
+    Still still_;
+    Occlusion occlusion_;
+    std::vector<const OpaqueBlocks*> blocks_;
     std::int64_t frame_ = 0;
+    Counters counters_;
 };
 
 } // namespace corvanta

@@ -54,6 +54,8 @@ void Widget::PaintTree(Painter& painter, const Brush& parentBrush) {
     if (!isActive() || alpha() <= 0)
         return;
     const Brush brush{parentBrush.transform * localTransform(), parentBrush.color * tint()};
+    if (isStill)
+        painter.BeginStill();
     Paint(painter, brush);
 
     const Rect outerClip = painter.clip();
@@ -64,6 +66,8 @@ void Widget::PaintTree(Painter& painter, const Brush& parentBrush) {
             if (Widget* widget = child->asWidget())
                 widget->PaintTree(painter, brush);
     painter.SetClip(outerClip);
+    if (isStill)
+        painter.EndStill();
 }
 
 void Widget::CollectHits(Vec2 pointInParent, std::vector<SceneObject*>& hits) {

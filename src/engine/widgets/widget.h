@@ -23,6 +23,10 @@ public:
     /// Children are neither seen nor hit outside this widget.
     bool clipsChildren = false;
 
+    /// What this widget and all below it paint is kept as one picture and painted again only when it changes, as
+    /// long as nothing is painted before it in the frame (Painter::BeginStill).
+    bool isStill = false;
+
     /// Stops the pointer even though nothing listens to it here. A widget whose pointer() is used always does.
     bool blocksPointer = false;
 

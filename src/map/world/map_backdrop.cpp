@@ -65,11 +65,14 @@ Image& AddToLayer(Widget& layer, const Scenery& scenery) {
 } // namespace
 
 MapBackdrop::MapBackdrop() {
+    // The far layers move only with the camera, so the renderer keeps them as a picture while it rests.
     Widget& far = AddLayer("Far", FAR_TRAVEL);
+    far.isStill = true;
     far.Add<Image>("Nebula", Address("nebula"), ImageMode::Stretch);
     far.Add<Image>("Stars", Address("stars_far"), ImageMode::Tile);
 
     Widget& middle = AddLayer("Middle", MIDDLE_TRAVEL);
+    middle.isStill = true;
     middle.Add<Image>("Stars", Address("stars_near"), ImageMode::Tile);
     for (const Scenery& planet : PLANETS)
         AddToLayer(middle, planet);
