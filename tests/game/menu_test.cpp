@@ -37,6 +37,12 @@ protected:
         return std::exchange(platform.links.opened, {}).at(0);
     }
 
+    /// As a player who reads the caption before tapping again.
+    void TapReset() {
+        Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
+        Tap("Menu/reset");
+    }
+
     void Rate(std::initializer_list<int> stars) {
         Tap("Menu/rate");
         Wait(1.2);
@@ -100,17 +106,17 @@ TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
     PlayerSave save = With(Veteran(), "Energy1", {{18, 19}});
     save.economic.premiumLevel = 1;
     OpenMenu(save);
-    Tap("Menu/reset");
-    Tap("Menu/reset");
+    TapReset();
+    TapReset();
     EXPECT_EQ(TextOf("Menu/reset"), "Yes, erase it!");
     Tap("Menu/close");
     Tap("BottomBar/menu");
-    Tap("Menu/reset");
+    TapReset();
     EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
-    Tap("Menu/reset");
+    TapReset();
     EXPECT_EQ(BuildingAt({18, 19}), "Energy1");
 
-    Tap("Menu/reset");
+    TapReset();
     Wait(1);
 
     EXPECT_EQ(currentState(), "MapState");
@@ -118,6 +124,28 @@ TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
     EXPECT_EQ(logic().PremiumLevel(), 1);
     EXPECT_EQ(savedGame().economic.money, EngNotation(10, 0));
     EXPECT_EQ(AnalyticsTracker::Instance().state().resets, 1);
+}
+
+// Each caption is to be read before the next tap counts, so quick clicks, however many, take one step at most.
+TEST_F(MenuTest, NoBurstOfClicksResets) {
+    OpenMenu();
+    for (const double gap : {0.012, 0.08, 0.25, 0.35})
+        for (int count = 2; count <= 5; ++count) {
+            SCOPED_TRACE(fmt::format("{} clicks {} s apart", count, gap));
+            Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
+            const Vec2 reset = Get("Menu/reset").worldPosition();
+            for (int click = 0; click < count; ++click) {
+                Input::Post(Input::Press{reset});
+                Frame(gap / 2);
+                Input::Post(Input::Release{reset});
+                Frame(gap / 2);
+            }
+            Wait(1);
+            EXPECT_FALSE(log.Contains("ResetProgress"));
+            EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
+            Tap("Menu/close");
+            Tap("BottomBar/menu");
+        }
 }
 
 TEST_F(MenuTest, TheThirdSkinIsOfferedSoldAndPutOn) {
