@@ -14,6 +14,7 @@ TOUR_STOP(menuResetAsked) {
     guide.Play();
     guide.Tap("BottomBar/menu");
     guide.Tap("Menu/reset");
+    guide.Wait(0.5); // Read, before the next tap counts.
     guide.Tap("Menu/reset");
 }
 
