@@ -11,6 +11,7 @@
 #include "loopback/loopback_server.h"
 #include "services/analytics/analytics_tracker.h"
 #include "services/sound_manager.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 #include "ui/widgets/theme.h"
 
@@ -175,6 +176,98 @@ TEST_F(MenuTest, LinksOpenTheConfiguredAddresses) {
     EXPECT_THAT(platform.engineAnalytics.events, Contains(StartsWith("MusicBy")));
 }
 
+// The support mail comes once its log has been uploaded, and the button waits for it: the burst goes on meanwhile.
+TEST_F(MenuTest, ABurstOfClicksOpensALinkOnce) {
+    OpenMenu();
+    for (const char* button : {"Menu/community", "Menu/musicCredits", "Menu/privacy", "Menu/support"})
+        for (const double gap : {0.08, 0.25, 0.35})
+            for (int count = 2; count <= 5; ++count) {
+                SCOPED_TRACE(fmt::format("{} clicks {} s apart on {}", count, gap, button));
+                Wait(1);
+                const Vec2 place = Get(button).worldPosition();
+                for (int click = 0; click < count; ++click) {
+                    Input::Post(Input::Press{place});
+                    Frame(gap / 2);
+                    Input::Post(Input::Release{place});
+                    Frame(gap / 2);
+                }
+                Wait(1);
+                EXPECT_EQ(platform.links.opened.size(), 1);
+                platform.links.opened.clear();
+            }
+}
+
+TEST_F(MenuTest, AButtonWithNowhereToGoSaysSo) {
+    const std::string noAddress = "This version of the game has no address for this link.";
+    const std::string cannotOpen = "Nothing on this device could open the link.";
+    DeploymentSettings& settings = platform.deployment.settings();
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        std::string says;
+    } cases[] = {
+        {"Community without an address",
+         [&] {
+             settings.chatUrl.clear();
+             Tap("Menu/community");
+         },
+         noAddress},
+        {"Music credits without an address",
+         [&] {
+             settings.musicCreditsUrl.clear();
+             Tap("Menu/musicCredits");
+         },
+         noAddress},
+        {"Privacy policy without an address",
+         [&] {
+             settings.privacyPolicyUrl.clear();
+             Tap("Menu/privacy");
+         },
+         noAddress},
+        {"Support without an address",
+         [&] {
+             settings.supportEmail.clear();
+             Tap("Menu/support");
+         },
+         "This version of the game has no support address to write to."},
+        {"Privacy policy on a device without a browser",
+         [&] {
+             platform.links.canOpen = false;
+             Tap("Menu/privacy");
+         },
+         cannotOpen},
+        {"Support on a device without a mail app",
+         [&] {
+             platform.links.canOpen = false;
+             Tap("Menu/support");
+         },
+         "No mail app on this device could open the mail."},
+        {"the store page, which the device takes and then cannot show",
+         [&] {
+             Rate({5});
+             Tap("Rate/rate");
+             platform.links.failed(AwaitLink());
+         },
+         cannotOpen},
+    };
+    OpenMenu();
+    for (const auto& [what, press, says] : cases) {
+        SCOPED_TRACE(what);
+        const DeploymentSettings kept = settings;
+        EXPECT_FALSE(SeesText(says));
+        press();
+        Wait(1);
+        EXPECT_EQ(TextOf("LinkNotice"), says);
+        EXPECT_TRUE(CanTap("Menu/support"));
+        EXPECT_THAT(platform.links.opened, IsEmpty());
+
+        Wait(LinkNotice::SHOWN_SECONDS);
+        EXPECT_FALSE(Sees("LinkNotice/text"));
+        settings = kept;
+        platform.links.canOpen = true;
+    }
+}
+
 TEST_F(MenuTest, TheSupportMailNamesTheUploadedLog) {
     OpenMenu();
     platform.preferences.SetFloat("IAP", 1);
@@ -208,7 +301,7 @@ TEST_F(MenuTest, ALowRatingBecomesAMailAndAHighOneOpensTheStore) {
     EXPECT_THAT(Unescaped(AwaitLink()),
                 AllOf(HasSubstr("=Corvanta - rate game - ★★★ - 01234&body=[Please describe what "
                                 "do you think about game]\n"),
-                      EndsWith(" log: error\n")));
+                      EndsWith(" log: not sent (the game could not upload it)\n")));
     EXPECT_FALSE(platform.preferences.HasKey("LAST_RATEUS_NATIVE_DIALOG"));
 
     Rate({2, 4});

@@ -5,12 +5,12 @@
 #include "engine/input/pointer_router.h"
 #include "engine/time/time.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "platform/preferences.h"
 #include "services/analytics/analytics.h"
 #include "services/global.h"
 #include "services/localization/localization.h"
 #include "services/sound_manager.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 #include "ui/shops/bank_state.h"
 
@@ -107,9 +107,9 @@ void MenuWindow::updateResetButton() {
 
 void MenuWindow::OnClickedMysicBy() {
     Analytics::Custom("MusicBy");
-    Links::Instance().Open(Deployment::Instance().settings().musicCreditsUrl);
+    LinkNotice::OpenForClick(Deployment::Instance().settings().musicCreditsUrl);
 }
 
-void MenuWindow::OnPrivacyPolicy() { Links::Instance().Open(Deployment::Instance().settings().privacyPolicyUrl); }
+void MenuWindow::OnPrivacyPolicy() { LinkNotice::OpenForClick(Deployment::Instance().settings().privacyPolicyUrl); }
 
 } // namespace corvanta
