@@ -20,15 +20,6 @@ protected:
         return save;
     }
 
-    /// Clicks `count` times at one place, each press `gap` real seconds after the one before.
-    void Burst(Vec2 place, int count, double gap) {
-        for (int click = 0; click < count; ++click) {
-            if (click > 0)
-                Frame(gap - 2 * FRAME); // A tap takes two frames.
-            TapAt(place);
-        }
-    }
-
     int Entered(const std::string& state) const { return log.Count(state + " OnEnter"); }
     int Researches() const { return int(savedGame().map.researches.size()); }
 

@@ -134,13 +134,7 @@ TEST_F(MenuTest, NoBurstOfClicksResets) {
         for (int count = 2; count <= 5; ++count) {
             SCOPED_TRACE(fmt::format("{} clicks {} s apart", count, gap));
             Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
-            const Vec2 reset = Get("Menu/reset").worldPosition();
-            for (int click = 0; click < count; ++click) {
-                Input::Post(Input::Press{reset});
-                Frame(gap / 2);
-                Input::Post(Input::Release{reset});
-                Frame(gap / 2);
-            }
+            Burst(Get("Menu/reset").worldPosition(), count, gap);
             Wait(1);
             EXPECT_FALSE(log.Contains("ResetProgress"));
             EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
@@ -184,16 +178,14 @@ TEST_F(MenuTest, ABurstOfClicksOpensALinkOnce) {
             for (int count = 2; count <= 5; ++count) {
                 SCOPED_TRACE(fmt::format("{} clicks {} s apart on {}", count, gap, button));
                 Wait(1);
-                const Vec2 place = Get(button).worldPosition();
-                for (int click = 0; click < count; ++click) {
-                    Input::Post(Input::Press{place});
-                    Frame(gap / 2);
-                    Input::Post(Input::Release{place});
-                    Frame(gap / 2);
-                }
+                log.Clear();
+                Burst(Get(button).worldPosition(), count, gap);
                 Wait(1);
-                EXPECT_EQ(platform.links.opened.size(), 1);
-                platform.links.opened.clear();
+                if (std::string_view(button) == "Menu/support") {
+                    EXPECT_EQ(log.Count("SEND_SAVE_AND_LOG"), 1) << "mails asked for";
+                    AwaitLink(); // Before the next burst: the upload takes real time.
+                } else
+                    EXPECT_EQ(std::exchange(platform.links.opened, {}).size(), 1);
             }
 }
 
@@ -256,7 +248,9 @@ TEST_F(MenuTest, AButtonWithNowhereToGoSaysSo) {
         const DeploymentSettings kept = settings;
         EXPECT_FALSE(SeesText(says));
         press();
-        Wait(1);
+        // The mail is made once its log has been uploaded, which takes real time.
+        EXPECT_TRUE(PollUntil([this] { Frame(); }, [this] { return Sees("LinkNotice/text"); }));
+        Wait(0.5);
         EXPECT_EQ(TextOf("LinkNotice"), says);
         EXPECT_TRUE(CanTap("Menu/support"));
         EXPECT_THAT(platform.links.opened, IsEmpty());
