@@ -10,6 +10,7 @@
 #include "map/resume/resume_game_state.h"
 #include "ui/dialogs/economy_warning_state.h"
 #include "ui/dialogs/error_message.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/dialogs/overlays.h"
 #include "ui/dialogs/rate_game_state.h"
 #include "ui/hud/right_panel_ui.h"
@@ -79,6 +80,7 @@ void AddOverlays(Widget& layer) {
     layer.Add<BlockingLoading>("BlockingLoading");
     layer.Add<UpdateGameSimpleUI>("Update");
     layer.Add<ErrorMessageSimpleUI>("Error");
+    layer.Add<LinkNotice>("LinkNotice");
 }
 
 } // namespace

@@ -7,17 +7,20 @@
 
 namespace corvanta {
 
-void Links::Open(const std::string& url) {
+LinkOpening Links::Open(const std::string& url) {
     constexpr std::array SCHEMES{"http://", "https://", "mailto:", "market://"};
     const auto hasScheme = [&](std::string_view scheme) { return url.starts_with(scheme); };
     const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7F; };
 
-    if (url.empty())
+    if (url.empty() || url == "mailto:" || url.starts_with("mailto:?")) {
         Log::Warning("This link has no address in the settings");
-    else if (std::ranges::none_of(SCHEMES, hasScheme) || std::ranges::any_of(url, isControl))
+        return LinkOpening::NoAddress;
+    }
+    if (std::ranges::none_of(SCHEMES, hasScheme) || std::ranges::any_of(url, isControl)) {
         Log::Warning("Refused to open the link {:?}", url);
-    else
-        Launch(url);
+        return LinkOpening::Failed;
+    }
+    return Launch(url) ? LinkOpening::HandedOn : LinkOpening::Failed;
 }
 
 std::string Links::EscapeUrl(std::string_view text) {

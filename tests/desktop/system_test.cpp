@@ -1,6 +1,7 @@
 #include "base/build_info.h"
 #include "base/json.h"
 #include "desktop/desktop_platform.h"
+#include "desktop/system/launcher.h"
 #include "desktop/system/settings_file.h"
 #include "loopback/loopback_server.h"
 #include "platform/kept_file.h"
@@ -13,6 +14,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace corvanta {
 namespace {
@@ -199,6 +201,41 @@ TEST_F(Desktop, ProgramsGetTheirArgumentsUntouchedByAShell) {
 
     EXPECT_TRUE(PollUntil([&] { launcher.Poll(); }, [&] { return fs::exists(awkward); }));
     EXPECT_TRUE(log.Contains("Cannot start corvanta-no-such-program"));
+}
+
+TEST_F(Desktop, AProgramThatEndsInFailureIsReportedOnce) {
+    LogRecorder log;
+    Launcher launcher;
+    std::vector<std::string> failed;
+    const auto note = [&](std::string name) { return [&failed, name] { failed.push_back(name); }; };
+    EXPECT_TRUE(launcher.Start({"true"}, note("true")));
+    EXPECT_TRUE(launcher.Start({"false"}, note("false")));
+    EXPECT_FALSE(launcher.Start({"corvanta-no-such-program"}, note("missing")));
+
+    EXPECT_TRUE(PollUntil([&] { launcher.Poll(); }, [&] { return !failed.empty(); }));
+    for (int polls = 0; polls < 20; ++polls, launcher.Poll())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_THAT(failed, ElementsAre("false"));
+}
+
+// A desktop's opener that has nothing for a store page says so only by its end, as xdg-open does.
+TEST_F(Desktop, ALinkThatTheDesktopCannotShowIsReportedFailed) {
+    LogRecorder log;
+    const fs::path opener = folder / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+    Launcher launcher;
+    DesktopLinks links(launcher);
+    const Owner owner;
+    std::vector<std::string> failed;
+    links.failed.Subscribe(owner, [&](const std::string& url) { failed.push_back(url); });
+
+    EXPECT_EQ(links.Open("market://details?id=a"), LinkOpening::HandedOn);
+    EXPECT_TRUE(PollUntil([&] { launcher.Poll(); }, [&] { return !failed.empty(); }));
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(failed, ElementsAre("market://details?id=a"));
 }
 
 TEST(FilePreferences, ThoseThatTheDiskWillNotGiveUpAreNeverWrittenOver) {

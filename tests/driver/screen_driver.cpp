@@ -161,6 +161,15 @@ void ScreenDriver::TapAt(Vec2 position) {
     Release(position);
 }
 
+void ScreenDriver::Burst(Vec2 position, int clicks, double gapSeconds) {
+    for (int click = 0; click < clicks; ++click) {
+        Input::Post(Input::Press{position});
+        Frame(gapSeconds / 2);
+        Input::Post(Input::Release{position});
+        Frame(gapSeconds / 2);
+    }
+}
+
 void ScreenDriver::Post(Input::Message message) {
     Input::Post(std::move(message));
     Frame();

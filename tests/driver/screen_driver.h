@@ -54,6 +54,9 @@ public:
     void Tap(std::string_view path);
     void TapAt(Vec2 position);
 
+    /// Clicks quickly at one place, each press `gapSeconds` after the one before, as a fidgety finger does.
+    void Burst(Vec2 position, int clicks, double gapSeconds);
+
     /// Scrolls the list that holds the widget until its middle is in sight, as a player's swipe would.
     void ScrollIntoView(std::string_view path);
 

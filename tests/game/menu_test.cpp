@@ -11,6 +11,7 @@
 #include "loopback/loopback_server.h"
 #include "services/analytics/analytics_tracker.h"
 #include "services/sound_manager.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 #include "ui/widgets/theme.h"
 
@@ -35,6 +36,12 @@ protected:
     std::string AwaitLink() {
         EXPECT_TRUE(PollUntil([this] { Frame(); }, [this] { return !platform.links.opened.empty(); }));
         return std::exchange(platform.links.opened, {}).at(0);
+    }
+
+    /// As a player who reads the caption before tapping again.
+    void TapReset() {
+        Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
+        Tap("Menu/reset");
     }
 
     void Rate(std::initializer_list<int> stars) {
@@ -100,17 +107,17 @@ TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
     PlayerSave save = With(Veteran(), "Energy1", {{18, 19}});
     save.economic.premiumLevel = 1;
     OpenMenu(save);
-    Tap("Menu/reset");
-    Tap("Menu/reset");
+    TapReset();
+    TapReset();
     EXPECT_EQ(TextOf("Menu/reset"), "Yes, erase it!");
     Tap("Menu/close");
     Tap("BottomBar/menu");
-    Tap("Menu/reset");
+    TapReset();
     EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
-    Tap("Menu/reset");
+    TapReset();
     EXPECT_EQ(BuildingAt({18, 19}), "Energy1");
 
-    Tap("Menu/reset");
+    TapReset();
     Wait(1);
 
     EXPECT_EQ(currentState(), "MapState");
@@ -118,6 +125,22 @@ TEST_F(MenuTest, AResetTakesThreeTapsInOneVisitAndKeepsPurchases) {
     EXPECT_EQ(logic().PremiumLevel(), 1);
     EXPECT_EQ(savedGame().economic.money, EngNotation(10, 0));
     EXPECT_EQ(AnalyticsTracker::Instance().state().resets, 1);
+}
+
+// Each caption is to be read before the next tap counts, so quick clicks, however many, take one step at most.
+TEST_F(MenuTest, NoBurstOfClicksResets) {
+    OpenMenu();
+    for (const double gap : {0.012, 0.08, 0.25, 0.35})
+        for (int count = 2; count <= 5; ++count) {
+            SCOPED_TRACE(fmt::format("{} clicks {} s apart", count, gap));
+            Wait(PointerRouter::DOUBLE_CLICK_SECONDS);
+            Burst(Get("Menu/reset").worldPosition(), count, gap);
+            Wait(1);
+            EXPECT_FALSE(log.Contains("ResetProgress"));
+            EXPECT_EQ(TextOf("Menu/reset"), "Are you sure?");
+            Tap("Menu/close");
+            Tap("BottomBar/menu");
+        }
 }
 
 TEST_F(MenuTest, TheThirdSkinIsOfferedSoldAndPutOn) {
@@ -145,6 +168,98 @@ TEST_F(MenuTest, LinksOpenTheConfiguredAddresses) {
         Tap(button);
     EXPECT_THAT(platform.links.opened, ElementsAre("https://chat.test", "https://music.test", "https://privacy.test"));
     EXPECT_THAT(platform.engineAnalytics.events, Contains(StartsWith("MusicBy")));
+}
+
+// The support mail comes once its log has been uploaded, and the button waits for it: the burst goes on meanwhile.
+TEST_F(MenuTest, ABurstOfClicksOpensALinkOnce) {
+    OpenMenu();
+    for (const char* button : {"Menu/community", "Menu/musicCredits", "Menu/privacy", "Menu/support"})
+        for (const double gap : {0.08, 0.25, 0.35})
+            for (int count = 2; count <= 5; ++count) {
+                SCOPED_TRACE(fmt::format("{} clicks {} s apart on {}", count, gap, button));
+                Wait(1);
+                log.Clear();
+                Burst(Get(button).worldPosition(), count, gap);
+                Wait(1);
+                if (std::string_view(button) == "Menu/support") {
+                    EXPECT_EQ(log.Count("SEND_SAVE_AND_LOG"), 1) << "mails asked for";
+                    AwaitLink(); // Before the next burst: the upload takes real time.
+                } else
+                    EXPECT_EQ(std::exchange(platform.links.opened, {}).size(), 1);
+            }
+}
+
+TEST_F(MenuTest, AButtonWithNowhereToGoSaysSo) {
+    const std::string noAddress = "This version of the game has no address for this link.";
+    const std::string cannotOpen = "Nothing on this device could open the link.";
+    DeploymentSettings& settings = platform.deployment.settings();
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        std::string says;
+    } cases[] = {
+        {"Community without an address",
+         [&] {
+             settings.chatUrl.clear();
+             Tap("Menu/community");
+         },
+         noAddress},
+        {"Music credits without an address",
+         [&] {
+             settings.musicCreditsUrl.clear();
+             Tap("Menu/musicCredits");
+         },
+         noAddress},
+        {"Privacy policy without an address",
+         [&] {
+             settings.privacyPolicyUrl.clear();
+             Tap("Menu/privacy");
+         },
+         noAddress},
+        {"Support without an address",
+         [&] {
+             settings.supportEmail.clear();
+             Tap("Menu/support");
+         },
+         "This version of the game has no support address to write to."},
+        {"Privacy policy on a device without a browser",
+         [&] {
+             platform.links.canOpen = false;
+             Tap("Menu/privacy");
+         },
+         cannotOpen},
+        {"Support on a device without a mail app",
+         [&] {
+             platform.links.canOpen = false;
+             Tap("Menu/support");
+         },
+         "No mail app on this device could open the mail."},
+        {"the store page, which the device takes and then cannot show",
+         [&] {
+             Rate({5});
+             Tap("Rate/rate");
+             platform.links.failed(AwaitLink());
+         },
+         cannotOpen},
+    };
+    OpenMenu();
+    for (const auto& [what, press, says] : cases) {
+        SCOPED_TRACE(what);
+        const DeploymentSettings kept = settings;
+        EXPECT_FALSE(SeesText(says));
+        press();
+        // The mail is made once its log has been uploaded, which takes real time.
+        EXPECT_TRUE(PollUntil([this] { Frame(); }, [this] { return Sees("LinkNotice/text"); }));
+        Wait(0.5);
+        EXPECT_EQ(TextOf("LinkNotice"), says);
+        EXPECT_TRUE(CanTap("Menu/support"));
+        EXPECT_THAT(platform.links.opened, IsEmpty());
+
+        Wait(LinkNotice::SHOWN_SECONDS);
+        EXPECT_FALSE(Sees("LinkNotice/text"));
+        settings = kept;
+        platform.links.canOpen = true;
+    }
 }
 
 TEST_F(MenuTest, TheSupportMailNamesTheUploadedLog) {
@@ -180,7 +295,7 @@ TEST_F(MenuTest, ALowRatingBecomesAMailAndAHighOneOpensTheStore) {
     EXPECT_THAT(Unescaped(AwaitLink()),
                 AllOf(HasSubstr("=Corvanta - rate game - ★★★ - 01234&body=[Please describe what "
                                 "do you think about game]\n"),
-                      EndsWith(" log: error\n")));
+                      EndsWith(" log: not sent (the game could not upload it)\n")));
     EXPECT_FALSE(platform.preferences.HasKey("LAST_RATEUS_NATIVE_DIALOG"));
 
     Rate({2, 4});

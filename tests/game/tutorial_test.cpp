@@ -318,8 +318,10 @@ TEST_F(TutorialTest, AResetOfProgressStartsItOver) {
         if (isReset || stageName() != "clear_with_tools")
             return;
         Tap("BottomBar/menu");
-        for (int tap = 0; tap < 3; ++tap)
+        for (int tap = 0; tap < 3; ++tap) {
+            Wait(PointerRouter::DOUBLE_CLICK_SECONDS); // Each question is read before it is answered.
             Tap("Menu/reset");
+        }
         Wait(1);
         isReset = true;
         EXPECT_EQ(stage(), 0);

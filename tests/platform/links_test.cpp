@@ -20,6 +20,24 @@ TEST(Links, OpensOnlyWebMailAndStoreLinks) {
     EXPECT_EQ(log.messages().size(), 6u);
 }
 
+TEST(Links, SaysWhetherALinkWasHandedOn) {
+    FakeLinks links;
+    LogRecorder log;
+    for (const auto& [url, canOpen, opening] : std::vector<std::tuple<std::string, bool, LinkOpening>>{
+             {"https://a.test", true, LinkOpening::HandedOn},
+             {"https://a.test", false, LinkOpening::Failed},
+             {"market://details?id=a", false, LinkOpening::Failed},
+             {"", true, LinkOpening::NoAddress},
+             {"mailto:", true, LinkOpening::NoAddress},
+             {"mailto:?subject=x&body=y", true, LinkOpening::NoAddress},
+             {"mailto:a@a.test?subject=x", true, LinkOpening::HandedOn},
+             {"file:///etc/passwd", true, LinkOpening::Failed},
+         }) {
+        links.canOpen = canOpen;
+        EXPECT_EQ(links.Open(url), opening) << url << (canOpen ? "" : " on a device that cannot open it");
+    }
+}
+
 TEST(Links, EscapesEverythingThatMeansSomethingInAQuery) {
     EXPECT_EQ(Links::EscapeUrl("a-Z_9 +&=?%\n★"), "a-Z_9+%2B%26%3D%3F%25%0A%E2%98%85");
 }

@@ -36,6 +36,8 @@
 #                ends at SIGTERM
 #   refused-save  save.json is a folder, then a file longer than 64 MiB: each is set aside as save.json.bad, as it is,
 #                and a new game is played and saved in its place
+#   bursts       a returning player's bursts of three quick clicks buy one research, close the panel without opening
+#                what lies under its X, and never reset the game, which three deliberate taps still do
 #
 # Each check makes its own data folder and display, waits on what the game logs and shows, and ends everything it
 # starts. CORVANTA_TEST_DISPLAYS="FIRST LAST" chooses the display numbers it may use (100 to 199 unless set), and
@@ -43,7 +45,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-(($# >= 2)) || { sed -n '2,37p' "${BASH_SOURCE[0]}" >&2; exit 2; }
+(($# >= 2)) || { sed -n '2,44p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 program=$(realpath "$1")
 check=$2
 count=${3:-5}
@@ -1039,6 +1041,60 @@ check_broken_design() {
         "Upgrades.json: upgrades[$twice]: another upgrade" "Die Liste der Verbesserungen konnte nicht gelesen werden."
 }
 
+RESEARCH=(672 1816)      # the bottom bar's Research
+FIRST_PRICE=(863 608)    # the first price of the research tab
+PANEL_CLOSE=(1001 439)   # the panel's X, over the right-hand column's Overdrive
+RESET=(858 1545)         # the menu's Reset progress
+
+burst() { # COUNT DELAY-MS X Y: quick clicks at one place, as a player's fidgety finger makes them
+    xdotool mousemove --window "$window" "$(tap_x "$3")" "$(tap_y "$4")" click --repeat "$1" --delay "$2" 1
+}
+
+times_logged() { grep -cF -- "$1" "$log" || true; }
+
+researches() { jq '.map.researches | length' "$folder/save.json"; }
+
+check_bursts() {
+    start_display
+    write_returning_save
+    start_game
+    await_window
+    tap_until 20 "the video was skipped" "${MIDDLE[@]}" logged "Video playback completed"
+    wait_until 60 "the map was uncovered" logged "Loading curtain closed"
+
+    tap_until 20 "the research tab opened" "${RESEARCH[@]}" logged "BusResearchState OnEnter"
+    sleep 1
+    burst 3 300 "${FIRST_PRICE[@]}"
+    sleep 1.5
+    (($(researches) == 1)) || fail "three clicks 300 ms apart on a price bought $(researches) researches"
+    burst 3 250 "${PANEL_CLOSE[@]}"
+    sleep 1.5
+    logged "BusResearchState OnExit" || fail "three clicks on the panel's X did not close it"
+    logged "Bank3State OnEnter" && fail "three clicks on the panel's X opened Overdrive under it"
+
+    # A burst takes one step at most, and a visit to the menu starts again from the first.
+    local delay visits
+    for delay in 12 80 250 350; do
+        visits=$(times_logged "MenuState OnEnter")
+        tap_until 20 "the menu opened" "${MENU[@]}" eval '(($(times_logged "MenuState OnEnter") > visits))'
+        sleep 1
+        burst 3 "$delay" "${RESET[@]}"
+        sleep 1
+        logged "ResetProgress" && fail "three clicks $delay ms apart on Reset progress erased the game"
+        tap_until 20 "the menu closed" "${MENU[@]}" eval '(($(times_logged "MenuState OnExit") == visits + 1))'
+    done
+    tap_until 20 "the menu opened" "${MENU[@]}" eval '(($(times_logged "MenuState OnEnter") > visits + 1))'
+    for question in 1 2 3; do
+        sleep 1 # read
+        tap "${RESET[@]}"
+    done
+    wait_until 10 "three deliberate taps reset the game" logged "ResetProgress"
+    wait_until 10 "the new game was saved" save_has '.economic.money == {"m": 10, "o": 0} and .map.buildings == []'
+    "$closer" "$window" || fail "the window could not be asked to close"
+    expect_clean_end "closing the window"
+    echo "A burst of clicks bought one research, closed the panel alone and erased nothing; three taps reset"
+}
+
 case $check in
 broken-design) check_broken_design ;;
 first-plant) check_first_plant ;;
@@ -1054,5 +1110,6 @@ sale-without-id) check_sale_without_id ;;
 pipe-files) check_pipe_files ;;
 refused-save) check_refused_save ;;
 amount-edge) check_amount_edge ;;
+bursts) check_bursts ;;
 *) fail "no check is called \"$check\"" ;;
 esac

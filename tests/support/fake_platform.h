@@ -20,9 +20,14 @@ namespace corvanta {
 class FakeLinks final : public Links {
 public:
     std::vector<std::string> opened;
+    bool canOpen = true; ///< Whether the device has a program for every link.
 
 private:
-    void Launch(const std::string& url) override { opened.push_back(url); }
+    bool Launch(const std::string& url) override {
+        if (canOpen)
+            opened.push_back(url);
+        return canOpen;
+    }
 };
 
 class FakeNotificationCenter final : public NotificationCenter {

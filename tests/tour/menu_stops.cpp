@@ -13,8 +13,32 @@ TOUR_STOP(menu) {
 TOUR_STOP(menuResetAsked) {
     guide.Play();
     guide.Tap("BottomBar/menu");
-    guide.Tap("Menu/reset");
-    guide.Tap("Menu/reset");
+    for (int question = 0; question < 2; ++question) {
+        guide.Wait(0.5); // A tap counts once the caption has been read.
+        guide.Tap("Menu/reset");
+    }
+}
+
+// A button whose link has nowhere to go says so.
+TOUR_STOP(menuLinkWithoutAddress) {
+    guide.platform.deployment.settings().chatUrl.clear();
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/community");
+}
+
+TOUR_STOP(menuMailWithoutAddress) {
+    guide.platform.deployment.settings().supportEmail.clear();
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/support");
+}
+
+TOUR_STOP(menuMailWithoutApp) {
+    guide.platform.links.canOpen = false;
+    guide.Play();
+    guide.Tap("BottomBar/menu");
+    guide.Tap("Menu/support");
 }
 
 TOUR_STOP(menuReadyToAscend) {

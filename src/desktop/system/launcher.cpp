@@ -10,7 +10,7 @@
 
 namespace corvanta {
 
-void Launcher::Start(std::vector<std::string> command) {
+bool Launcher::Start(std::vector<std::string> command, std::function<void()> onFailure) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& word : command)
@@ -25,14 +25,28 @@ void Launcher::Start(std::vector<std::string> command) {
     const int error = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
 
-    if (error == 0)
-        running_.push_back(child);
-    else
+    if (error != 0) {
         Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
+        return false;
+    }
+    running_.push_back({child, std::move(onFailure)});
+    return true;
 }
 
 void Launcher::Poll() {
-    std::erase_if(running_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    std::vector<std::function<void()>> failures;
+    std::erase_if(running_, [&](Program& program) {
+        int status = 0;
+        const pid_t ended = waitpid(program.id, &status, WNOHANG);
+        if (ended == 0)
+            return false;
+        if (ended == program.id && !(WIFEXITED(status) && WEXITSTATUS(status) == 0) && program.onFailure)
+            failures.push_back(std::move(program.onFailure));
+        return true;
+    });
+    // Called last, since a failure may start another program.
+    for (const auto& failure : failures)
+        failure();
 }
 
 } // namespace corvanta

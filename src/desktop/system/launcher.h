@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,19 @@ namespace corvanta {
 
 class Launcher {
 public:
-    /// The first word names a program on the PATH. One that cannot be started is a logged warning.
-    void Start(std::vector<std::string> command);
+    /// The first word names a program on the PATH. One that cannot be started is a logged warning, and false.
+    /// `onFailure` is called from Poll if the program ends in failure.
+    bool Start(std::vector<std::string> command, std::function<void()> onFailure = {});
 
     /// Collects the programs that have ended.
     void Poll();
 
 private:
-    std::vector<pid_t> running_;
+    struct Program {
+        pid_t id;
+        std::function<void()> onFailure;
+    };
+    std::vector<Program> running_;
 };
 
 /// Opens links with the programs that the desktop prefers.
@@ -28,7 +34,11 @@ public:
     explicit DesktopLinks(Launcher& launcher) : launcher_(launcher) {}
 
 private:
-    void Launch(const std::string& url) override { launcher_.Start({"xdg-open", url}); }
+    // The desktop's opener says only by its end whether anything could show the link: a store page, for one, has
+    // nothing to go to on most desktops.
+    bool Launch(const std::string& url) override {
+        return launcher_.Start({"xdg-open", url}, [this, url] { failed(url); });
+    }
 
     Launcher& launcher_;
 };

@@ -2,9 +2,9 @@
 
 #include "base/log.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "services/global.h"
 #include "services/store/iaps.h"
+#include "ui/dialogs/link_notice.h"
 
 namespace corvanta {
 namespace {
@@ -13,7 +13,7 @@ constexpr float FADE_SECONDS = 0.2f;
 
 } // namespace
 
-void UpdateGameWindow::OnUpdateClick() { Links::Instance().Open(Deployment::Instance().settings().storePageUrl()); }
+void UpdateGameWindow::OnUpdateClick() { LinkNotice::OpenForClick(Deployment::Instance().settings().storePageUrl()); }
 
 UpdateGameSimpleUI::UpdateGameSimpleUI() : window_(Add<UpdateGameWindow>("window")) {
     window_.SetActive(false);

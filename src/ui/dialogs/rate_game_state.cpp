@@ -7,9 +7,9 @@
 #include "engine/time/routines.h"
 #include "platform/clock.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "services/analytics/analytics.h"
 #include "services/sound_manager.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 
 namespace corvanta {
@@ -72,7 +72,7 @@ void RateGameState::OnRateGame(int stars) {
         return MenuState::Email(stars);
 
     Utils::PrefsSetDateTime(Settings::PLAYER_PREFS_LAST_RATEUS_NATIVE_DIALOG, Clock::Instance().utcNow());
-    Links::Instance().Open(Deployment::Instance().settings().storePageUrl());
+    LinkNotice::OpenForClick(Deployment::Instance().settings().storePageUrl());
 }
 
 } // namespace corvanta

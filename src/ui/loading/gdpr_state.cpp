@@ -6,8 +6,8 @@
 #include "data/utils.h"
 #include "platform/clock.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "platform/preferences.h"
+#include "ui/dialogs/link_notice.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +36,7 @@ void GDPRWindow::Show() {
 
 void GDPRWindow::OnPointerClick(const PointerEvent& eventData) {
     if (const std::optional<std::string> address = textLine1_.LinkAt(eventData.position))
-        Links::Instance().Open(*address);
+        LinkNotice::OpenForClick(*address);
 }
 
 void GDPRWindow::OnAcceptButtonClick() { States::State<GDPRState>()->OnAccept(); }

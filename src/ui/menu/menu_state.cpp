@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_tracker.h"
 #include "simulation/map_logic.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/dialogs/rate_game_state.h"
 #include "ui/shops/bank_state.h"
 
@@ -47,13 +47,16 @@ void MenuState::Ascension() { Logic().PlayerAscension(); }
 void MenuState::SupportClick() {
     const Handle<SimpleButton> button = window().SupportButton();
     button->SetEnabled1(false);
+    // The mail may take a while to come, and the button is free again once it is there: the rest of a burst of
+    // clicks must not find it free.
+    HoldTheSecondClick();
     Email(NO_STARS, [button] {
         if (button)
             button->SetEnabled1(true);
     });
 }
 
-void MenuState::DiscordClick() { Links::Instance().Open(Deployment::Instance().settings().chatUrl); }
+void MenuState::DiscordClick() { LinkNotice::OpenForClick(Deployment::Instance().settings().chatUrl); }
 
 void MenuState::RateClick() { fsm.Push<RateGameState>(); }
 

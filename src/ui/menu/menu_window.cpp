@@ -2,13 +2,15 @@
 
 #include "base/build_info.h"
 #include "data/settings.h"
+#include "engine/input/pointer_router.h"
+#include "engine/time/time.h"
 #include "platform/deployment.h"
-#include "platform/links.h"
 #include "platform/preferences.h"
 #include "services/analytics/analytics.h"
 #include "services/global.h"
 #include "services/localization/localization.h"
 #include "services/sound_manager.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 #include "ui/shops/bank_state.h"
 
@@ -86,7 +88,12 @@ void MenuWindow::SetAscensionEnabled(bool enabled) {
     ascensionText_->SetKey(enabled ? "Ascension.Description" : "Ascension.Locked");
 }
 
+// Each caption is there to be read. A click that comes before it could have been is one more of the clicks before,
+// and it makes the caption wait again, so that no burst of clicks, however long, gets past a question.
 void MenuWindow::OnResetProgressClick() {
+    const double now = Time::unscaledTime();
+    if (now - std::exchange(resetCaptionSince_, now) < PointerRouter::DOUBLE_CLICK_SECONDS)
+        return;
     if (++resetClicked_ < std::ssize(RESET_CAPTIONS))
         updateResetButton();
     else
@@ -94,14 +101,15 @@ void MenuWindow::OnResetProgressClick() {
 }
 
 void MenuWindow::updateResetButton() {
+    resetCaptionSince_ = Time::unscaledTime();
     resetButton_->Caption(RESET_CAPTIONS[resetClicked_]).setColor(resetClicked_ == 0 ? "steel" : "red");
 }
 
 void MenuWindow::OnClickedMysicBy() {
     Analytics::Custom("MusicBy");
-    Links::Instance().Open(Deployment::Instance().settings().musicCreditsUrl);
+    LinkNotice::OpenForClick(Deployment::Instance().settings().musicCreditsUrl);
 }
 
-void MenuWindow::OnPrivacyPolicy() { Links::Instance().Open(Deployment::Instance().settings().privacyPolicyUrl); }
+void MenuWindow::OnPrivacyPolicy() { LinkNotice::OpenForClick(Deployment::Instance().settings().privacyPolicyUrl); }
 
 } // namespace corvanta

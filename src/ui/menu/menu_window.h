@@ -57,6 +57,7 @@ private:
     Label* versionText_ = nullptr;
     std::vector<LanguageItem*> langItems_;
     int resetClicked_ = 0;
+    double resetCaptionSince_ = 0; ///< Unscaled time, renewed by every click on it.
 };
 
 } // namespace corvanta

@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "services/diagnostics/log_reporter.h"
 #include "services/global.h"
+#include "ui/dialogs/link_notice.h"
 #include "ui/menu/menu_state.h"
 
 #include <fmt/format.h>
@@ -16,6 +17,9 @@ namespace corvanta {
 namespace {
 
 constexpr std::size_t SHORT_ID_LENGTH = 5;
+
+// The player reads the mail before sending it, and the support then knows to ask for the log.
+constexpr std::string_view NO_LOG = "not sent (the game could not upload it)";
 
 std::string Subject(int stars) {
     std::string topic = stars > 0 ? "rate game - " : "support request";
@@ -43,11 +47,18 @@ std::string Escaped(std::string_view text) { return ReplaceAll(Links::EscapeUrl(
 } // namespace
 
 void MenuState::Email(int stars, std::function<void()> done) {
+    const std::string& address = Deployment::Instance().settings().supportEmail;
+    if (address.empty()) {
+        // Nobody would read the log either, so the player hears at once that there is nowhere to write to.
+        LinkNotice::Open("mailto:");
+        if (done)
+            done();
+        return;
+    }
     LogReporter::SEND_SAVE_AND_LOG(
-        Global::Instance(), std::nullopt, [stars, done = std::move(done)](bool, const std::string& logId) {
-            Links::Instance().Open(fmt::format("mailto:{}?subject={}&body={}",
-                                               Deployment::Instance().settings().supportEmail, Escaped(Subject(stars)),
-                                               Escaped(Body(stars, logId))));
+        Global::Instance(), std::nullopt, [stars, done = std::move(done)](bool uploaded, const std::string& logId) {
+            LinkNotice::Open(fmt::format("mailto:{}?subject={}&body={}", Deployment::Instance().settings().supportEmail,
+                                         Escaped(Subject(stars)), Escaped(Body(stars, uploaded ? logId : NO_LOG))));
             if (done)
                 done();
         });
