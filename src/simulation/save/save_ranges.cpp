@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace corvanta {
 namespace {
@@ -22,40 +24,39 @@ public:
     const StaticDatabase& db;
 
     template <class Number>
-    void Hold(std::string number, Number& value, Number min, Number max = std::numeric_limits<Number>::max()) {
-        HoldOr(std::move(number), value, min, max, std::clamp(value, min, max));
+    void Hold(std::string_view number, Number& value, Number min, Number max = std::numeric_limits<Number>::max()) {
+        HoldOr(number, value, min, max, std::clamp(value, min, max));
     }
 
     /// A number outside its range becomes `instead`.
     template <class Number>
-    void HoldOr(std::string number, Number& value, Number min, Number max, Number instead) {
+    void HoldOr(std::string_view number, Number& value, Number min, Number max, Number instead) {
         if (min <= value && value <= max)
             return;
-        Note(std::move(number), fmt::format("{}", value), fmt::format("{}", instead));
+        Note(number, fmt::format("{}", value), fmt::format("{}", instead));
         value = instead;
     }
 
     /// An enumeration that the game does not have becomes `instead`.
     template <class Enum>
-    void HoldValue(std::string number, Enum& value, Enum instead) {
+    void HoldValue(std::string_view number, Enum& value, Enum instead) {
         if (IsKnown(value))
             return;
-        Note(std::move(number), fmt::format("{}", static_cast<int>(value)),
-             fmt::format("{}", static_cast<int>(instead)));
+        Note(number, fmt::format("{}", static_cast<int>(value)), fmt::format("{}", static_cast<int>(instead)));
         value = instead;
     }
 
     /// Normalises an amount, which a file holds as it was written, and holds it to what a file can hold and to `min`.
     /// Only a change of its value is told.
-    void HoldAmount(std::string number, EngNotation& value, EngNotation min = -EngNotation::largest) {
+    void HoldAmount(std::string_view number, EngNotation& value, EngNotation min = -EngNotation::largest) {
         const EngNotation inside = EngNotation::Max(EngNotation(value.m, value.o), min);
         if (!IsSameAmount(value, inside))
-            Note(std::move(number), AmountText(value), AmountText(inside));
+            Note(number, AmountText(value), AmountText(inside));
         value = inside;
     }
 
-    void Note(std::string number, std::string was, std::string now) {
-        held_.push_back({std::move(number), std::move(was), std::move(now), reason});
+    void Note(std::string_view number, std::string was, std::string now) {
+        held_.push_back({std::string(number), std::move(was), std::move(now), reason});
     }
 
     /// Drops each entry whose enumeration, `of(entry)`, the game does not have. The members are named by the indices
