@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "map/map_state.h"
 #include "map/world/map_view.h"
 #include "simulation/map_logic.h"
@@ -35,7 +36,7 @@ void MapState::ClickBuilding(GameEntity building, Point pos) {
         Logic().PlayerRefill(pos);
         if (!building || building.active().value) {
             // The tap has done its one act: the second half of a double click must not open the building it woke.
-            HoldTheSecondClick();
+            Input::HoldTheSecondClick();
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/owned_callback.h"
 #include "data/design/static_database.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/screen.h"
 #include "map/map_state.h"
@@ -93,7 +94,7 @@ MapView& MapWindow::mapView() const {
 
 // The popup is on its way, and the tap that sent for it is already its own.
 void MapWindow::FocusAtObstacle(Point pos, std::function<void()> callback) {
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
     world_.cameraControl.FocusAt(pos + Point::up, FOCUS_SECONDS, OwnedCallback<>(session_, std::move(callback)));
 }
 

@@ -1,6 +1,7 @@
 #include "driver/screen_driver.h"
 
 #include "engine/draw/renderer.h"
+#include "engine/input/input.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -147,7 +148,8 @@ void ScreenDriver::Tap(std::string_view path) {
     };
     const auto isReached = [&] {
         const SceneObject* const front = hit();
-        return front && (IsWithin(front, Get(path)) || IsWithin(&Get(path), *front));
+        return front && (IsWithin(front, Get(path)) || IsWithin(&Get(path), *front)) &&
+               !Input::isHeld(Get(path).worldPosition());
     };
     for (int frames = 0; frames < 30 && !isReached(); ++frames)
         Frame();

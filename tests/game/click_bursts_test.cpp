@@ -110,5 +110,29 @@ TEST_F(ClickBurstsTest, ABurstOfClicksActsOnceWhereverItLands) {
             }
 }
 
+// A loaded machine draws a frame now and then that takes a good part of a second, and the clicks that came while it
+// drew are routed together at the start of the next. How long the first click has been held is a matter of when the
+// clicks came, not of how long the frames were.
+TEST_F(ClickBurstsTest, ABurstActsOnceThoughAFrameWasSlow) {
+    Play(Station());
+    log.Clear();
+    Tap("BottomBar/research");
+    Wait(Theme::OPEN_SECONDS);
+    const Vec2 price = At(Get<ScrollView>("Panel/list").Find("content")->children().front()->name() + "/buy");
+    for (const double slowFrame : {0.1, 0.2, 0.3, 0.45})
+        for (const double gap : {0.25, 0.35}) {
+            SCOPED_TRACE(fmt::format("three clicks {} s apart, the first in a frame of {} s", gap, slowFrame));
+            const int researches = Researches();
+            for (int click = 0; click < 3; ++click) {
+                Input::Post(Input::Press{price});
+                Input::Post(Input::Release{price});
+                Frame(click == 0 ? slowFrame : FRAME);
+                Wait(gap - FRAME);
+            }
+            Wait(1);
+            EXPECT_EQ(Researches(), researches + 1);
+        }
+}
+
 } // namespace
 } // namespace corvanta

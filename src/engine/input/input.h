@@ -72,6 +72,14 @@ public:
     };
     static std::optional<RecentPress> recentPress();
 
+    /// Where the player has just pressed, a press goes to nothing for as long as it would make a double click of the
+    /// two, so that whatever the first click opened, closed or brought under the pointer keeps the second. A press
+    /// that it takes is the latest then and renews it, so a burst goes on falling into it however long it lasts.
+    /// Without a recent press it does nothing.
+    static void HoldTheSecondClick();
+    /// Whether a press at that place on the screen would go to nothing now.
+    static bool isHeld(Vec2 screenPoint);
+
     /// Gives the keyboard to an object until it is disabled, a press lands elsewhere, or ClearFocus.
     static void SetFocus(SceneObject& object, KeyboardFocus& focus);
     static void ClearFocus();
@@ -88,13 +96,29 @@ private:
     void Route(const Text& text);
     void Route(Cancel);
 
+    /// Takes a press that falls on a hold, and renews the hold.
+    bool TakeHeld(const Press& press);
+
+    // Whether a press is held is a matter of when it came, on the clock of the frame that routes it: a hold does not
+    // wear out in frames that draw slowly.
+    struct Hold {
+        Vec2 place;
+        double until = 0;
+    };
+
     std::vector<Message> queue_;
-    std::vector<Press> presses_;
+    struct Routed {
+        Press press;
+        bool isHeld = false; ///< A hold took it: it went to nothing.
+    };
+    std::vector<Routed> presses_;
     std::vector<Release> releases_;
     std::vector<Key> keys_;
     Vec2 position_{0};
     Vec2 latestPress_{0};
     std::optional<double> latestPressTime_; ///< Unscaled.
+    std::vector<Hold> holds_;
+    std::vector<int> heldPointers_; ///< Whose release goes where their press went: nowhere.
     PointerRouter router_;
     Handle<SceneObject> focusObject_;
     KeyboardFocus* focus_ = nullptr;

@@ -1,5 +1,6 @@
 #include "map/markers/map_draw_window.h"
 
+#include "engine/input/input.h"
 #include "services/localization/localization.h"
 #include "ui/widgets/popup_window.h"
 #include "ui/widgets/theme.h"
@@ -15,10 +16,10 @@ constexpr int TOOL_SIZE = 1;
 void MapDrawWindow::Show() {
     ShowHelp();
     SlideIn();
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
 }
 
-void MapDrawWindow::AboutToHide() { HoldTheSecondClick(); }
+void MapDrawWindow::AboutToHide() { Input::HoldTheSecondClick(); }
 
 void MapDrawWindow::Bind(IMapDrawState& drawState, StrategicCameraControl& camera) {
     drawState_ = &drawState;

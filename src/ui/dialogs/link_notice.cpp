@@ -1,5 +1,6 @@
 #include "ui/dialogs/link_notice.h"
 
+#include "engine/input/input.h"
 #include "platform/links.h"
 #include "ui/widgets/labels.h"
 #include "ui/widgets/popup_window.h"
@@ -32,7 +33,7 @@ LinkNotice::LinkNotice()
 }
 
 void LinkNotice::OpenForClick(const std::string& url) {
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
     Open(url);
 }
 

@@ -55,7 +55,7 @@ void SmartListBase::HoldAnEntryUnderAClick() const {
     if (press && scroll_.screenRect().Contains(press->position) &&
         std::ranges::any_of(items_,
                             [&](const SmartListItem* item) { return item->screenRect().Contains(press->position); }))
-        HoldTheSecondClick();
+        Input::HoldTheSecondClick();
 }
 
 void SmartListBase::UpdateOrientation(bool horizontal) {

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_state.h"
 
 #include "base/log.h"
+#include "engine/input/input.h"
 #include "platform/deployment.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_tracker.h"
@@ -49,7 +50,7 @@ void MenuState::SupportClick() {
     button->SetEnabled1(false);
     // The mail may take a while to come, and the button is free again once it is there: the rest of a burst of
     // clicks must not find it free.
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
     Email(NO_STARS, [button] {
         if (button)
             button->SetEnabled1(true);

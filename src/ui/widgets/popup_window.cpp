@@ -31,37 +31,6 @@ void AddPointerArea(const Widget& widget, Rect& area) {
         add(below);
 }
 
-/// Takes the presses around the latest one for as long as another would double it. A press that it takes is the
-/// latest then, so a burst of clicks goes on falling into it, however long it lasts.
-class SecondClickHold final : public Widget {
-public:
-    static constexpr float REACH = PointerRouter::DOUBLE_CLICK_RADIUS;
-
-    SecondClickHold() {
-        blocksPointer = true;
-        pointer().pressed.Subscribe(*this, [this](const PointerEvent&) { Renew(); });
-    }
-
-    /// Whether a press there, on the canvas, lands on the hold.
-    bool Covers(Vec2 place) const {
-        const Vec2 away = glm::abs(place - position());
-        return away.x <= REACH && away.y <= REACH;
-    }
-
-    /// Moves the hold to the latest press and lets it last while that press can be doubled.
-    void Renew() {
-        const std::optional<Input::RecentPress> press = Input::recentPress();
-        if (!press)
-            return;
-        SetPlacement(Place::Center(Vec2(2 * REACH), parent()->asWidget()->ScreenToLocal(press->position)));
-        end_.Stop();
-        end_ = Animate(Tween::Delay(float(press->secondsLeft)).OnComplete([this] { Destroy(); }).Unscaled());
-    }
-
-private:
-    TweenHandle end_;
-};
-
 Label& AddTitle(Widget& frame, const PopupLook& look) {
     auto& plate = frame.Add<Image>("plate", Place::TopCenter(-40, TITLE_PLATE), look.titlePlate);
     auto& title = plate.Add<Label>("title", Place::Fill(48, 8, 48, 12), Theme::TITLE);
@@ -86,7 +55,7 @@ PopupWindow::PopupWindow(const PopupLook& look)
 void PopupWindow::OnEnable() {
     opening_.Stop();
     HoldTaps(true);
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
     opening_ = Animate(Tween::Progress(
                            Theme::OPEN_SECONDS,
                            [this](float t) {
@@ -106,7 +75,7 @@ void PopupWindow::HoldTaps(bool hold) {
 }
 
 void PopupWindow::AboutToHide() {
-    HoldTheSecondClick();
+    Input::HoldTheSecondClick();
     if (alpha() <= 0)
         return; // Shown and hidden within one frame, it was never seen.
     auto& afterimage = parent()->Add<Widget>("afterimage");
@@ -123,20 +92,6 @@ void PopupWindow::AboutToHide() {
                            .With(Tween::Move(picture, {0, -SLIDE}, Theme::CLOSE_SECONDS, Ease::InQuad))
                            .OnComplete([&afterimage] { afterimage.Destroy(); })
                            .Unscaled());
-}
-
-void HoldTheSecondClick() {
-    const std::optional<Input::RecentPress> press = Input::recentPress();
-    if (!press)
-        return;
-    // Over every layer, since what was clicked may lie above the window that it opened.
-    Widget& canvas = Scene::Instance().canvas();
-    const Vec2 place = canvas.ScreenToLocal(press->position);
-    for (const auto& child : canvas.children())
-        if (auto* const hold = dynamic_cast<SecondClickHold*>(child.get());
-            hold && hold->isActive() && hold->Covers(place))
-            return hold->Renew();
-    canvas.Add<SecondClickHold>("secondClick").Renew();
 }
 
 ScrollView& AddScrollView(Widget& parent, std::string name, Placement placement) {

@@ -64,11 +64,6 @@ private:
     bool isModal_;
 };
 
-/// Where the player has just pressed, a press goes to nothing for as long as it would make a double click of the two,
-/// so that whatever the first click opened, closed or brought under the pointer keeps the second. Without such a
-/// press it does nothing.
-void HoldTheSecondClick();
-
 /// A vertical scroll view with the theme's scroll bar in a strip at its right. Give it its content with SetContent.
 ScrollView& AddScrollView(Widget& parent, std::string name, Placement placement);
 
