@@ -91,6 +91,23 @@ TEST_F(RendererTest, PicturesOfEveryKindAreReadWholeIntoTheirTexture) {
     EXPECT_THAT(log.failures(), testing::IsEmpty());
 }
 
+// The renderer keeps the last frame, and draws again where the next differs: a picture that changes in place, under
+// the same quad, is such a place.
+TEST_F(RendererTest, APictureThatChangesInPlaceIsDrawnAgain) {
+    Texture texture{.size = {2, 2}};
+    const auto paint = [&](std::array<std::uint8_t, 4> color) {
+        texture.pixels.clear();
+        for (int texel = 0; texel < 4; ++texel)
+            texture.pixels.insert(texture.pixels.end(), color.begin(), color.end());
+        ++texture.version;
+        return Draw(texture);
+    };
+    EXPECT_EQ(paint({200, 0, 0, 255})[0], (Pixel{200, 0, 0}));
+    EXPECT_EQ(Draw(texture)[0], (Pixel{200, 0, 0}));
+    EXPECT_EQ(renderer.counters().pixelsRedrawn, 0) << "nothing changed";
+    EXPECT_EQ(paint({0, 0, 200, 255})[0], (Pixel{0, 0, 200}));
+}
+
 TEST_F(RendererTest, APictureThatCannotBeReadIsReportedOnceAndNotDrawn) {
     const fs::path cut = WritePng(4, 301, {200, 100, 50, 255}, {200, 100, 50, 255});
     fs::resize_file(cut, fs::file_size(cut) / 2);

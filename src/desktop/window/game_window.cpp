@@ -115,6 +115,7 @@ void GameWindow::Take(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: isClosing_ = true; break;
     case SDL_WINDOWEVENT: TakeWindowEvent(event.window.event); break;
+    case SDL_RENDER_TARGETS_RESET: renderer_.ForgetKeptPictures(); break;
     case SDL_MOUSEMOTION: Input::Post(Input::Move{MouseToScreen(event.motion.x, event.motion.y)}); break;
     case SDL_MOUSEWHEEL: Input::Post(Input::Wheel{{event.wheel.preciseX, event.wheel.preciseY}}); break;
     case SDL_TEXTINPUT: Input::Post(Input::Text{event.text.text}); break;

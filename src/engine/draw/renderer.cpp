@@ -150,16 +150,17 @@ void Renderer::Clear() {
 }
 
 void Renderer::Draw(const Painter& frame) {
-    Clear();
     const SDL_Rect view = ToPixels(viewport());
-    SDL_RenderSetViewport(renderer_.get(), &view);
+    const glm::ivec2 size{view.w, view.h};
     ++frame_;
     ReleaseLevelsReplacedIn(frame);
     const std::span<const Batch> still = frame.stillBatches();
+    bool stillRepainted = false;
     if (still.empty())
-        still_ = {};
+        stillRepainted = std::exchange(still_, {}).picture != nullptr;
     else
-        DrawStill(still, frame.pixelsPerUnit(), view);
+        stillRepainted = PaintStill(still, frame.pixelsPerUnit(), size);
+
     const std::span<const Batch> rest = frame.batches().subspan(still.size());
     static const OpaqueBlocks unknown;
     blocks_.clear();
@@ -171,13 +172,73 @@ void Renderer::Draw(const Painter& frame) {
     counters_.pixelsBlended = occlusion_.PixelsOf(Occlusion::Fate::Blended);
     counters_.pixelsOpaque = occlusion_.PixelsOf(Occlusion::Fate::Opaque);
     counters_.pixelsHidden = occlusion_.PixelsOf(Occlusion::Fate::Hidden);
-    for (std::size_t index = 0; index < rest.size(); ++index)
-        DrawBatch(rest[index], frame.pixelsPerUnit(), occlusion_.FatesOf(index));
+
+    const bool kept = UpdateKeptFrame(frame, size, stillRepainted);
+    Clear();
+    SDL_RenderSetViewport(renderer_.get(), &view);
+    if (kept) {
+        SDL_RenderCopy(renderer_.get(), keptFrame_.get(), nullptr, nullptr);
+    } else {
+        counters_.pixelsRedrawn = float(size.x * size.y);
+        DrawWithin(Rect::FromSize(Vec2(0), size), frame);
+    }
 
     std::erase_if(uploads_, [&](const auto& entry) {
         return !entry.second.source || frame_ - entry.second.lastDrawn > FRAMES_TO_KEEP_UNUSED;
     });
     counters_.texturesHeld = static_cast<int>(uploads_.size());
+}
+
+bool Renderer::UpdateKeptFrame(const Painter& frame, glm::ivec2 size, bool stillRepainted) {
+    SDL_Renderer* const renderer = renderer_.get();
+    if (!keptFrame_ || keptFrameSize_ != size) {
+        keptFrame_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        keptFrameSize_ = size;
+        changes_.Forget();
+        if (keptFrame_) {
+            SDL_SetTextureBlendMode(keptFrame_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(keptFrame_.get(), SDL_ScaleModeNearest);
+        }
+    }
+    if (!keptFrame_ || SDL_SetRenderTarget(renderer, keptFrame_.get()) != 0) {
+        keptFrame_.reset();
+        return false;
+    }
+    const std::span<const Batch> rest = frame.batches().subspan(frame.stillBatches().size());
+    const std::vector<Rect>& changed = changes_.Compare(rest, frame.pixelsPerUnit(), size);
+    const Rect whole = Rect::FromSize(Vec2(0), size);
+    const std::span<const Rect> areas = stillRepainted ? std::span(&whole, 1) : std::span(changed);
+    counters_.pixelsRedrawn = stillRepainted ? float(size.x * size.y) : changes_.changedPixels();
+    for (const Rect& area : areas)
+        DrawWithin(area, frame);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return true;
+}
+
+// Everything that the frame shows in the area, from the bottom up, so that nothing of what was there before counts.
+void Renderer::DrawWithin(const Rect& area, const Painter& frame) {
+    SDL_Renderer* const renderer = renderer_.get();
+    const SDL_Rect pixels = ToPixels(area);
+    SDL_RenderSetClipRect(renderer, &pixels);
+    if (still_.picture) {
+        SDL_RenderCopy(renderer, still_.picture.get(), &pixels, &pixels);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0x0B, 0x0D, 0x26, 0xFF);
+        SDL_RenderFillRect(renderer, &pixels);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (const Batch& batch : frame.stillBatches())
+            DrawBatch(batch, frame.pixelsPerUnit(), {}, &area);
+    }
+    const std::span<const Batch> rest = frame.batches().subspan(frame.stillBatches().size());
+    for (std::size_t index = 0; index < rest.size(); ++index)
+        DrawBatch(rest[index], frame.pixelsPerUnit(), occlusion_.FatesOf(index), &area);
+}
+
+void Renderer::ForgetKeptPictures() {
+    still_ = {};
+    keptFrame_.reset();
+    changes_.Forget();
 }
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
@@ -224,81 +285,92 @@ bool Renderer::IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUn
            });
 }
 
-void Renderer::DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view) {
+bool Renderer::PaintStill(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) {
     // Painted on the colour that the window is cleared to, the picture holds all that the frame shows there, so it
     // covers the window's own pixels without blending.
     SDL_Renderer* const renderer = renderer_.get();
-    const glm::ivec2 size{view.w, view.h};
-    if (!IsStillAsBefore(batches, pixelsPerUnit, size)) {
-        if (!still_.picture || still_.size != size) {
-            still_.picture.reset(
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-            still_.size = size;
-        }
-        if (!still_.picture || SDL_SetRenderTarget(renderer, still_.picture.get()) != 0) {
-            still_ = {};
-            for (const Batch& batch : batches)
-                DrawBatch(batch, pixelsPerUnit);
-            return;
-        }
-        Clear();
-        for (const Batch& batch : batches)
-            DrawBatch(batch, pixelsPerUnit);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetViewport(renderer, &view);
-        SDL_SetTextureBlendMode(still_.picture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
-        ++counters_.stillsPainted;
-
-        still_.pixelsPerUnit = pixelsPerUnit;
-        still_.batches.assign(batches.begin(), batches.end());
-        still_.textures.clear();
-        for (const Batch& batch : batches)
-            if (batch.texture != nullptr)
-                still_.textures.emplace_back(*batch.texture, batch.texture->version);
-    } else {
+    if (IsStillAsBefore(batches, pixelsPerUnit, size)) {
         // Its pages stay in use, as though drawn.
         for (const Batch& batch : batches)
             if (const auto upload = uploads_.find(batch.texture); upload != uploads_.end())
                 upload->second.lastDrawn = frame_;
+        return false;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, still_.picture.get(), nullptr, nullptr);
+    if (!still_.picture || still_.size != size) {
+        still_.picture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        still_.size = size;
+    }
+    if (!still_.picture || SDL_SetRenderTarget(renderer, still_.picture.get()) != 0) {
+        still_ = {};
+        return true;
+    }
+    Clear();
+    for (const Batch& batch : batches)
+        DrawBatch(batch, pixelsPerUnit);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(still_.picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
+    ++counters_.stillsPainted;
+
+    still_.pixelsPerUnit = pixelsPerUnit;
+    still_.batches.assign(batches.begin(), batches.end());
+    still_.textures.clear();
+    for (const Batch& batch : batches)
+        if (batch.texture != nullptr)
+            still_.textures.emplace_back(*batch.texture, batch.texture->version);
+    return true;
 }
 
-void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates) {
+void Renderer::DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates,
+                         const Rect* within) {
     SDL_Texture* const texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture)
         return;
 
-    const std::size_t quads = batch.vertices.size() / 4;
-    while (indices_.size() < quads * 6) {
-        const int first = static_cast<int>(indices_.size() / 6 * 4);
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
-
     SDL_Renderer* const renderer = renderer_.get();
-    const SDL_Rect clip = ToPixels(ClipInPixels(batch, pixelsPerUnit));
-    SDL_RenderSetClipRect(renderer, &clip);
-    // One call for each run of quads that blend alike; the hidden ones are left out of the indices.
+    const Rect clip =
+        within ? ClipInPixels(batch, pixelsPerUnit).Intersection(*within) : ClipInPixels(batch, pixelsPerUnit);
+    if (clip.isEmpty())
+        return;
+    const SDL_Rect pixels = ToPixels(clip);
+    SDL_RenderSetClipRect(renderer, &pixels);
+
+    // One call for each run of quads that blend alike; the hidden ones, and those outside the area, are left out of
+    // the indices.
     using Fate = Occlusion::Fate;
-    for (std::size_t first = 0; first < quads;) {
-        const Fate fate = fates.empty() ? Fate::Blended : fates[first];
-        std::size_t end = first + 1;
-        while (end < quads && !fates.empty() && fates[end] == fate)
-            ++end;
-        if (fate != Fate::Hidden) {
-            const SDL_BlendMode mode = fate == Fate::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            if (texture != nullptr)
-                SDL_SetTextureBlendMode(texture, mode);
-            else
-                SDL_SetRenderDrawBlendMode(renderer, mode);
-            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                               static_cast<int>(batch.vertices.size()), indices_.data() + first * 6,
-                               static_cast<int>((end - first) * 6));
-        }
-        first = end;
+    const auto touches = [&](std::size_t quad) {
+        Rect box{batch.vertices[quad * 4].position, batch.vertices[quad * 4].position};
+        for (std::size_t corner = 1; corner < 4; ++corner)
+            box = box.Union({batch.vertices[quad * 4 + corner].position, batch.vertices[quad * 4 + corner].position});
+        return Rect{glm::floor(box.min), glm::ceil(box.max)}.Overlaps(clip);
+    };
+    const auto draw = [&](Fate fate) {
+        if (someIndices_.empty())
+            return;
+        const SDL_BlendMode mode = fate == Fate::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture != nullptr)
+            SDL_SetTextureBlendMode(texture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), someIndices_.data(),
+                           static_cast<int>(someIndices_.size()));
+        someIndices_.clear();
+    };
+    const std::size_t quads = batch.vertices.size() / 4;
+    Fate run = Fate::Hidden;
+    someIndices_.clear();
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const Fate fate = fates.empty() ? Fate::Blended : fates[quad];
+        if (fate == Fate::Hidden || !touches(quad))
+            continue;
+        if (fate != run)
+            draw(std::exchange(run, fate));
+        const int first = static_cast<int>(quad * 4);
+        someIndices_.insert(someIndices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    draw(run);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

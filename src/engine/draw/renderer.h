@@ -2,6 +2,7 @@
 // portrait screen stands in the middle of the window, as large as fits.
 #pragma once
 
+#include "engine/draw/frame_changes.h"
 #include "engine/draw/occlusion.h"
 
 #include <memory>
@@ -29,6 +30,10 @@ public:
     /// Writes what Draw drew, before Present, as a PNG file. Throws when it cannot.
     void SavePng(const std::string& path);
 
+    /// The pictures that the renderer draws into were lost, as a graphics driver may lose them: the next frame is
+    /// drawn whole.
+    void ForgetKeptPictures();
+
     /// What the renderer has done since it was made, for the benchmarks and for tests of what it keeps.
     struct Counters {
         int picturesRead = 0;  ///< PNG files decoded into a texture.
@@ -37,6 +42,8 @@ public:
         /// The pixels of the last frame's quads after its still backdrop: blended, drawn without blending, and left
         /// out under something opaque.
         float pixelsBlended = 0, pixelsOpaque = 0, pixelsHidden = 0;
+        /// The pixels of the last frame that were drawn again, where it differs from the one before.
+        float pixelsRedrawn = 0;
     };
     const Counters& counters() const { return counters_; }
 
@@ -66,16 +73,24 @@ private:
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
-    void DrawStill(std::span<const Batch> batches, float pixelsPerUnit, const SDL_Rect& view);
+    /// Brings the picture of the still backdrop up to date; false when it is as before, or cannot be had.
+    bool PaintStill(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size);
     bool IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const;
+    /// Draws the frame into the picture of the last one, where the two differ; false when there is no such picture.
+    bool UpdateKeptFrame(const Painter& frame, glm::ivec2 size, bool stillRepainted);
+    void DrawWithin(const Rect& area, const Painter& frame);
     void Clear();
-    void DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates = {});
+    void DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates = {},
+                   const Rect* within = nullptr);
     void ReleaseLevelsReplacedIn(const Painter& frame);
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unordered_map<const Texture*, Upload> uploads_;
-    std::vector<int> indices_;
+    std::vector<int> someIndices_;
     Still still_;
+    std::unique_ptr<SDL_Texture, Destroy> keptFrame_; ///< The last frame, as big as the view.
+    glm::ivec2 keptFrameSize_{0};
+    FrameChanges changes_;
     Occlusion occlusion_;
     std::vector<const OpaqueBlocks*> blocks_;
     std::int64_t frame_ = 0;
