@@ -82,12 +82,15 @@ void Overdraw(benchmark::State& state) {
         Renderer& renderer = OffscreenRenderer(WINDOW);
         renderer.Draw(Engine::Instance().Paint());
         const int painted = renderer.counters().stillsPainted;
+        float redrawn = 0;
         for (int frame = 0; frame < 30; ++frame) {
             game.Frame();
             renderer.Draw(Engine::Instance().Paint());
+            redrawn += renderer.counters().pixelsRedrawn / float(WINDOW.x * WINDOW.y) / 30;
         }
         Figures::AtMost("Still backdrops painted in a second at rest", renderer.counters().stillsPainted - painted, 0,
                         "");
+        Figures::AtMost("Screens drawn again in a frame at rest, where it changed", redrawn, 0.25, "");
         StrategicCameraControl::Instance().UpdateScroll(0);
         game.Wait(1);
         Report("zoomed in", Engine::Instance().Paint());

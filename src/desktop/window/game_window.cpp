@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "base/log.h"
 #include "desktop/system/quit_signals.h"
+#include "desktop/window/sub_buffer.h"
 #include "engine/input/input.h"
 #include "engine/screen.h"
 
@@ -99,7 +100,9 @@ GameWindow::Video::Video() {
 
 GameWindow::Video::~Video() { SDL_Quit(); }
 
-GameWindow::GameWindow() : window_(OpenWindow(), SDL_DestroyWindow), renderer_(*window_) {}
+GameWindow::GameWindow() : window_(OpenWindow(), SDL_DestroyWindow), renderer_(*window_) {
+    renderer_.ShowPartsWith(FindSubBufferCopy(*window_, renderer_));
+}
 GameWindow::~GameWindow() = default;
 
 bool GameWindow::isClosing() const { return isClosing_ || QuitSignals::HaveArrived(); }
@@ -156,7 +159,10 @@ void GameWindow::TakeWindowEvent(int kind) {
     case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
     case SDL_WINDOWEVENT_HIDDEN: isHidden_ = true; break;
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED: isHidden_ = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        isHidden_ = false;
+        renderer_.ForgetKeptPictures(); // What covered the window may have spoilt it.
+        break;
     }
 }
 

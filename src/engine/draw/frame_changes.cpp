@@ -12,7 +12,7 @@ namespace corvanta {
 namespace {
 
 /// Past this many rectangles before joining, the view is drawn whole: the changes are all over it.
-constexpr std::size_t MOST_RUNS = 64;
+constexpr std::size_t MOST_RUNS = 128;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15U + (hash << 6U) + (hash >> 2U);

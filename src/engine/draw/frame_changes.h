@@ -25,8 +25,8 @@ public:
     /// The pixels that the rectangles of the last comparison cover.
     float changedPixels() const;
 
-    static constexpr int TILE = 32;       ///< Pixels to a side of the squares in which changes are marked.
-    static constexpr int MOST_RECTS = 12; ///< Past this, neighbouring rectangles are joined.
+    static constexpr int TILE = 16;       ///< Pixels to a side of the squares in which changes are marked.
+    static constexpr int MOST_RECTS = 24; ///< Past this, neighbouring rectangles are joined.
 
 private:
     struct Quad {

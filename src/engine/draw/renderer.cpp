@@ -19,6 +19,9 @@ namespace {
 // of the ones it no longer draws at once.
 constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 
+// About a second, at the usual rate.
+constexpr int FRAMES_TO_SETTLE = 30;
+
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
@@ -173,12 +176,15 @@ void Renderer::Draw(const Painter& frame) {
     counters_.pixelsOpaque = occlusion_.PixelsOf(Occlusion::Fate::Opaque);
     counters_.pixelsHidden = occlusion_.PixelsOf(Occlusion::Fate::Hidden);
 
-    const bool kept = UpdateKeptFrame(frame, size, stillRepainted);
-    Clear();
-    SDL_RenderSetViewport(renderer_.get(), &view);
-    if (kept) {
+    if (showParts_) {
+        UpdateWindow(frame, view, stillRepainted);
+    } else if (UpdateKeptFrame(frame, size, stillRepainted)) {
+        Clear();
+        SDL_RenderSetViewport(renderer_.get(), &view);
         SDL_RenderCopy(renderer_.get(), keptFrame_.get(), nullptr, nullptr);
     } else {
+        Clear();
+        SDL_RenderSetViewport(renderer_.get(), &view);
         counters_.pixelsRedrawn = float(size.x * size.y);
         DrawWithin(Rect::FromSize(Vec2(0), size), frame);
     }
@@ -215,6 +221,36 @@ bool Renderer::UpdateKeptFrame(const Painter& frame, glm::ivec2 size, bool still
     return true;
 }
 
+// The back buffer holds the last frame as it was drawn. While the window's size settles, the driver may not yet have
+// given the back buffer its new size, so whole frames are drawn and swapped until it has stood still for a while.
+void Renderer::UpdateWindow(const Painter& frame, const SDL_Rect& view, bool stillRepainted) {
+    const glm::ivec2 size{view.w, view.h};
+    const glm::ivec2 output = outputSize();
+    if (std::exchange(outputSize_, output) != output)
+        steadyFrames_ = 0;
+    const bool isSettling = steadyFrames_ < FRAMES_TO_SETTLE;
+    steadyFrames_ = std::min(steadyFrames_ + 1, FRAMES_TO_SETTLE);
+    const std::vector<Rect>& changed =
+        changes_.Compare(frame.batches().subspan(frame.stillBatches().size()), frame.pixelsPerUnit(), size);
+    const Rect whole = Rect::FromSize(Vec2(0), size);
+    swapsWhole_ = isSettling;
+    shown_.clear();
+    if (isSettling || stillRepainted || (changed.size() == 1 && changed.front() == whole)) {
+        Clear();
+        SDL_RenderSetViewport(renderer_.get(), &view);
+        DrawWithin(whole, frame);
+        counters_.pixelsRedrawn = float(size.x * size.y);
+        shown_.push_back(Rect::FromSize(Vec2(0), output));
+        return;
+    }
+    SDL_RenderSetViewport(renderer_.get(), &view);
+    for (const Rect& area : changed) {
+        DrawWithin(area, frame);
+        shown_.push_back(Rect::FromSize(area.min + Vec2(view.x, view.y), area.size()));
+    }
+    counters_.pixelsRedrawn = changes_.changedPixels();
+}
+
 // Everything that the frame shows in the area, from the bottom up, so that nothing of what was there before counts.
 void Renderer::DrawWithin(const Rect& area, const Painter& frame) {
     SDL_Renderer* const renderer = renderer_.get();
@@ -235,10 +271,22 @@ void Renderer::DrawWithin(const Rect& area, const Painter& frame) {
         DrawBatch(rest[index], frame.pixelsPerUnit(), occlusion_.FatesOf(index), &area);
 }
 
+void Renderer::ShowPartsWith(ShowParts show) {
+    showParts_ = std::move(show);
+    ForgetKeptPictures();
+}
+
+std::string Renderer::driverName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    return info.name != nullptr ? info.name : "";
+}
+
 void Renderer::ForgetKeptPictures() {
     still_ = {};
     keptFrame_.reset();
     changes_.Forget();
+    steadyFrames_ = 0;
 }
 
 void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
@@ -268,7 +316,14 @@ void Renderer::ReleaseLevelsReplacedIn(const Painter& frame) {
         SDL_RenderFlush(renderer_.get());
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::Present() {
+    if (!showParts_ || swapsWhole_)
+        return SDL_RenderPresent(renderer_.get());
+    SDL_RenderFlush(renderer_.get());
+    if (!shown_.empty())
+        showParts_(shown_);
+    shown_.clear();
+}
 
 bool Renderer::IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const {
     const auto sameBatch = [](const Batch& now, const Batch& then) {

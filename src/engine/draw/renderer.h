@@ -5,6 +5,7 @@
 #include "engine/draw/frame_changes.h"
 #include "engine/draw/occlusion.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -27,11 +28,20 @@ public:
     void Draw(const Painter& frame);
     void Present();
 
+    /// The name of SDL's driver that draws, such as "opengl" or "software".
+    std::string driverName() const;
+
+    /// Shows parts of the window's back buffer, in pixels from its top left, without swapping it.
+    using ShowParts = std::function<void(std::span<const Rect>)>;
+    /// With a way to show parts, the back buffer is never swapped: it keeps the last frame, and only what changed is
+    /// drawn into it and shown. Without one, each frame is drawn into a picture of the last, and that is shown whole.
+    void ShowPartsWith(ShowParts show);
+
     /// Writes what Draw drew, before Present, as a PNG file. Throws when it cannot.
     void SavePng(const std::string& path);
 
-    /// The pictures that the renderer draws into were lost, as a graphics driver may lose them: the next frame is
-    /// drawn whole.
+    /// The pictures that the renderer draws into were lost, as a graphics driver may lose them, or the window was
+    /// uncovered: the next frame is drawn and shown whole.
     void ForgetKeptPictures();
 
     /// What the renderer has done since it was made, for the benchmarks and for tests of what it keeps.
@@ -78,6 +88,7 @@ private:
     bool IsStillAsBefore(std::span<const Batch> batches, float pixelsPerUnit, glm::ivec2 size) const;
     /// Draws the frame into the picture of the last one, where the two differ; false when there is no such picture.
     bool UpdateKeptFrame(const Painter& frame, glm::ivec2 size, bool stillRepainted);
+    void UpdateWindow(const Painter& frame, const SDL_Rect& view, bool stillRepainted);
     void DrawWithin(const Rect& area, const Painter& frame);
     void Clear();
     void DrawBatch(const Batch& batch, float pixelsPerUnit, std::span<const Occlusion::Fate> fates = {},
@@ -91,6 +102,11 @@ private:
     std::unique_ptr<SDL_Texture, Destroy> keptFrame_; ///< The last frame, as big as the view.
     glm::ivec2 keptFrameSize_{0};
     FrameChanges changes_;
+    ShowParts showParts_;
+    std::vector<Rect> shown_; ///< What the next Present shows, in the window's pixels.
+    glm::ivec2 outputSize_{0};
+    int steadyFrames_ = 0; ///< Since the window's size last changed, or the kept pictures were forgotten.
+    bool swapsWhole_ = false;
     Occlusion occlusion_;
     std::vector<const OpaqueBlocks*> blocks_;
     std::int64_t frame_ = 0;
