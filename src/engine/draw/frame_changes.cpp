@@ -139,7 +139,7 @@ void FrameChanges::Mark(const Rect& box) {
     const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(box.min)) / TILE, glm::ivec2(0), tiles_ - 1);
     const glm::ivec2 last = glm::clamp(glm::ivec2(glm::ceil(box.max) - 1.f) / TILE, glm::ivec2(0), tiles_ - 1);
     for (int y = first.y; y <= last.y; ++y)
-        std::fill_n(marked_.begin() + std::ptrdiff_t(y * tiles_.x + first.x), last.x - first.x + 1, 1);
+        std::fill_n(marked_.begin() + std::ptrdiff_t(TileAt(first.x, y)), last.x - first.x + 1, 1);
 }
 
 // Runs of marked tiles in a row, each carried down while the next row has the same run; then the pair whose join
@@ -152,12 +152,12 @@ void FrameChanges::GatherRects() {
     for (int y = 0; y < tiles_.y; ++y) {
         std::vector<Run> next;
         for (int x = 0; x < tiles_.x;) {
-            if (marked_[std::size_t(y * tiles_.x + x)] == 0) {
+            if (marked_[TileAt(x, y)] == 0) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < tiles_.x && marked_[std::size_t(y * tiles_.x + x)] != 0)
+            while (x < tiles_.x && marked_[TileAt(x, y)] != 0)
                 ++x;
             const auto above = std::ranges::find_if(
                 open, [&](const Run& run) { return run.left == left && run.right == x && run.bottom == y; });

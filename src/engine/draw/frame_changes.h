@@ -39,6 +39,7 @@ private:
     void MarkAll();
     void Mark(const Rect& box);
     void GatherRects();
+    std::size_t TileAt(int x, int y) const { return std::size_t(y) * std::size_t(tiles_.x) + std::size_t(x); }
 
     struct Picture {
         const Texture* address;
