@@ -233,9 +233,10 @@ void Renderer::UpdateWindow(const Painter& frame, const SDL_Rect& view, bool sti
     const std::vector<Rect>& changed =
         changes_.Compare(frame.batches().subspan(frame.stillBatches().size()), frame.pixelsPerUnit(), size);
     const Rect whole = Rect::FromSize(Vec2(0), size);
-    swapsWhole_ = isSettling;
+    // A swap leaves in the back buffer whatever the driver likes.
+    const bool followsSwap = std::exchange(swapsWhole_, isSettling);
     shown_.clear();
-    if (isSettling || stillRepainted || (changed.size() == 1 && changed.front() == whole)) {
+    if (isSettling || followsSwap || stillRepainted || (changed.size() == 1 && changed.front() == whole)) {
         Clear();
         SDL_RenderSetViewport(renderer_.get(), &view);
         DrawWithin(whole, frame);
