@@ -245,11 +245,12 @@ save_has() { [[ -f $folder/save.json ]] && jq -e "$1" "$folder/save.json" >/dev/
 # A returning player's save, last played now, so that no long absence is replayed.
 write_returning_save() { write_save_of returning-player.json; }
 
-write_save_of() { # FIXTURE
+write_save_of() { # FIXTURE: one beside this script, or a file given by its whole path
     mkdir -p "$folder"
-    local now
+    local now file=$1
+    [[ $file == /* ]] || file=$here/$file
     now=$(date +%s)
-    jq -c ".economic.lastTick = ($now + 62135596800) * 10000000" "$here/$1" >"$folder/save.json"
+    jq -c ".economic.lastTick = ($now + 62135596800) * 10000000" "$file" >"$folder/save.json"
 }
 
 # --- The checks ---------------------------------------------------------------------------------------------------
