@@ -82,12 +82,12 @@ const std::vector<Rect>& FrameChanges::Compare(std::span<const Batch> batches, f
 // What is left over on either side changed; so did a pair whose picture changed. Paired quads that come in another
 // order may cover each other otherwise, and then the whole view is drawn.
 void FrameChanges::MarkDifferences() {
-    std::vector<const Texture*> changedPictures;
+    changedPictures_.clear();
     for (const Picture& picture : pictures_)
         if (picture.texture.get() != picture.address || picture.address->version != picture.version)
-            changedPictures.push_back(picture.address);
+            changedPictures_.push_back(picture.address);
     const auto pictureChanged = [&](const Quad& quad) {
-        return quad.texture != nullptr && std::ranges::find(changedPictures, quad.texture) != changedPictures.end();
+        return quad.texture != nullptr && std::ranges::find(changedPictures_, quad.texture) != changedPictures_.end();
     };
 
     const auto sortByKey = [](std::vector<std::size_t>& order, const std::vector<Quad>& quads) {
@@ -100,13 +100,14 @@ void FrameChanges::MarkDifferences() {
     sortByKey(before_, quads_);
     sortByKey(after_, now_);
 
-    std::vector<std::uint8_t> pairedBefore(quads_.size(), 0), pairedAfter(now_.size(), 0);
+    pairedBefore_.assign(quads_.size(), 0);
+    pairedAfter_.assign(now_.size(), 0);
     for (std::size_t b = 0, a = 0; b < before_.size() || a < after_.size();) {
         const Quad* const then = b < before_.size() ? &quads_[before_[b]] : nullptr;
         const Quad* const now = a < after_.size() ? &now_[after_[a]] : nullptr;
         if (then && now && then->key == now->key) {
-            pairedBefore[before_[b++]] = 1;
-            pairedAfter[after_[a++]] = 1;
+            pairedBefore_[before_[b++]] = 1;
+            pairedAfter_[after_[a++]] = 1;
             if (pictureChanged(*then) || pictureChanged(*now)) {
                 Mark(then->box);
                 Mark(now->box);
@@ -120,15 +121,17 @@ void FrameChanges::MarkDifferences() {
         }
     }
 
-    std::vector<std::uint64_t> orderBefore, orderAfter;
-    for (std::size_t index = 0; index < quads_.size(); ++index)
-        if (pairedBefore[index] != 0)
-            orderBefore.push_back(quads_[index].key);
-    for (std::size_t index = 0; index < now_.size(); ++index)
-        if (pairedAfter[index] != 0)
-            orderAfter.push_back(now_[index].key);
-    if (orderBefore != orderAfter)
-        MarkAll();
+    // The paired quads of each side, in the order they are drawn, go up in step.
+    for (std::size_t b = 0, a = 0;; ++b, ++a) {
+        while (b < quads_.size() && pairedBefore_[b] == 0)
+            ++b;
+        while (a < now_.size() && pairedAfter_[a] == 0)
+            ++a;
+        if (b == quads_.size() || a == now_.size())
+            break;
+        if (quads_[b].key != now_[a].key)
+            return MarkAll();
+    }
 }
 
 void FrameChanges::MarkAll() { std::ranges::fill(marked_, 1); }

@@ -51,6 +51,8 @@ private:
     std::vector<Picture> pictures_; ///< Those that its quads were drawn from, with their versions then.
     std::vector<Quad> now_;
     std::vector<std::size_t> before_, after_; ///< Indices, in the order of their keys.
+    std::vector<std::uint8_t> pairedBefore_, pairedAfter_;
+    std::vector<const Texture*> changedPictures_;
     glm::ivec2 size_{0};
     float pixelsPerUnit_ = 0;
 
