@@ -22,6 +22,9 @@ constexpr std::int64_t FRAMES_TO_KEEP_UNUSED = 3600;
 // About a second, at the usual rate.
 constexpr int FRAMES_TO_SETTLE = 30;
 
+/// What the window shows where nothing is drawn: the night between the stars.
+constexpr SDL_Color BACKGROUND{0x0B, 0x0D, 0x26, 0xFF};
+
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
@@ -148,7 +151,7 @@ Rect Renderer::viewport() const {
 void Renderer::Clear() {
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0x0B, 0x0D, 0x26, 0xFF);
+    SDL_SetRenderDrawColor(renderer_.get(), BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(renderer_.get());
 }
 
@@ -261,7 +264,7 @@ void Renderer::DrawWithin(const Rect& area, const Painter& frame) {
         SDL_RenderCopy(renderer, still_.picture.get(), &pixels, &pixels);
     } else {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0x0B, 0x0D, 0x26, 0xFF);
+        SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
         SDL_RenderFillRect(renderer, &pixels);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (const Batch& batch : frame.stillBatches())
