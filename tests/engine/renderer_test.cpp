@@ -51,17 +51,18 @@ struct RendererTest : testing::Test {
         frame.Begin(WINDOW.y / Screen::HEIGHT);
         frame.Quad({}, Screen::rect(), &texture, {{0, 1}, {1, 0}});
         renderer.Draw(frame);
+        return {DrawnPixel(1), DrawnPixel(3)};
+    }
+
+    /// Writes what the renderer drew, and reads back the pixel in the middle of the row that many quarters down.
+    Pixel DrawnPixel(int quarters) {
         const fs::path shot = folder / "shot.png";
         renderer.SavePng(shot);
-
         int width = 0, height = 0, channels = 0;
         const std::unique_ptr<stbi_uc, void (*)(void*)> read(stbi_load(shot.c_str(), &width, &height, &channels, 3),
                                                              stbi_image_free);
-        const auto at = [&](int y) {
-            const stbi_uc* const pixel = read.get() + (std::size_t(y) * width + width / 2) * 3;
-            return Pixel{pixel[0], pixel[1], pixel[2]};
-        };
-        return {at(height / 4), at(height * 3 / 4)};
+        const stbi_uc* const pixel = read.get() + (std::size_t(height * quarters / 4) * width + width / 2) * 3;
+        return {pixel[0], pixel[1], pixel[2]};
     }
 
     LogRecorder log;
@@ -239,13 +240,7 @@ struct CoverTest : RendererTest {
             }
             renderer.Draw(frame);
         }
-        const fs::path shot = folder / "cover.png";
-        renderer.SavePng(shot);
-        int width = 0, height = 0, channels = 0;
-        const std::unique_ptr<stbi_uc, void (*)(void*)> read(stbi_load(shot.c_str(), &width, &height, &channels, 3),
-                                                             stbi_image_free);
-        const stbi_uc* const middle = read.get() + (std::size_t(height / 2) * width + width / 2) * 3;
-        return {middle[0], middle[1], middle[2]};
+        return DrawnPixel(2);
     }
 
     /// The share of the screen.
